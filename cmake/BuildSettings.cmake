@@ -1,0 +1,32 @@
+# Build settings that the stored data depends on.
+#
+# Changing the cipher key, its IV or the integrity prefix makes every save that exists
+# unreadable: saved boards, balances and settings read as their defaults afterwards.
+# The values below are the development values; a release build passes its own.
+set(TALLYPLUNK_CIPHER_KEY "t4llyPlunkD3vKey0123456789abcdef" CACHE STRING "32-byte AES key of stored records")
+set(TALLYPLUNK_CIPHER_IV "kV7pQ2xR9mT4wZ1b" CACHE STRING "16-byte AES IV of stored records")
+set(TALLYPLUNK_TAG_PREFIX "tallyplunk-dev-tag" CACHE STRING "Integrity prefix of stored values (8 to 64 bytes)")
+set(TALLYPLUNK_ANALYTICS_KEY "dev-analytics-0000" CACHE STRING "Analytics client key (8 to 64 bytes)")
+
+string(LENGTH "${TALLYPLUNK_CIPHER_KEY}" keyLength)
+string(LENGTH "${TALLYPLUNK_CIPHER_IV}" ivLength)
+string(LENGTH "${TALLYPLUNK_TAG_PREFIX}" prefixLength)
+string(LENGTH "${TALLYPLUNK_ANALYTICS_KEY}" analyticsLength)
+if(NOT keyLength EQUAL 32)
+  message(FATAL_ERROR "TALLYPLUNK_CIPHER_KEY must be 32 bytes, not ${keyLength}")
+endif()
+if(NOT ivLength EQUAL 16)
+  message(FATAL_ERROR "TALLYPLUNK_CIPHER_IV must be 16 bytes, not ${ivLength}")
+endif()
+if(prefixLength LESS 8 OR prefixLength GREATER 64)
+  message(FATAL_ERROR "TALLYPLUNK_TAG_PREFIX must be 8 to 64 bytes")
+endif()
+if(analyticsLength LESS 8 OR analyticsLength GREATER 64)
+  message(FATAL_ERROR "TALLYPLUNK_ANALYTICS_KEY must be 8 to 64 bytes")
+endif()
+
+configure_file(${CMAKE_CURRENT_LIST_DIR}/BuildSettings.h.in ${PROJECT_BINARY_DIR}/generated/BuildSettings.h @ONLY)
+add_library(tallyplunk_settings INTERFACE)
+target_include_directories(tallyplunk_settings INTERFACE ${PROJECT_BINARY_DIR}/generated)
+target_compile_definitions(tallyplunk_settings INTERFACE
+  TALLYPLUNK_SOURCE_DIR="${PROJECT_SOURCE_DIR}" TALLYPLUNK_VERSION="${PROJECT_VERSION}")

@@ -1,0 +1,113 @@
+#pragma once
+
+#include <cstdint>
+#include <stdexcept>
+#include <string>
+#include <type_traits>
+
+namespace Engine {
+
+/// Thrown when a stale or empty handle is followed.
+class StaleReference : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+/// The base of everything a handle can point at: entities, components and assets.
+///
+/// Each object takes a slot in one process-wide table when it is constructed and
+/// gives it back, with a new generation, when it is destroyed. A `Ref` remembers
+/// the slot and the generation, so it can tell that its object is gone without
+/// ever touching freed memory.
+class Object {
+public:
+    Object();
+    virtual ~Object();
+    Object(const Object&) = delete;
+    Object& operator=(const Object&) = delete;
+
+    std::uint32_t SlotIndex() const { return slot; }
+    std::uint32_t SlotGeneration() const { return generation; }
+
+    /// A name for logs and lookups; entities and assets use it, components report their entity's.
+    virtual const std::string& GetName() const;
+
+    /// Looks an object up by slot; nullptr when that generation has gone.
+    static Object* Resolve(std::uint32_t slot, std::uint32_t generation);
+
+    /// Objects alive now, for leak checks in tests and the benchmark.
+    static std::size_t LiveCount();
+
+private:
+    std::uint32_t slot;
+    std::uint32_t generation;
+};
+
+/// A weak, generation-checked handle. It tests false once its object is destroyed and
+/// throws `StaleReference` when followed then.
+template <class T>
+class Ref {
+public:
+    Ref() = default;
+    Ref(std::nullptr_t) {}
+    Ref(T* object) { Assign(object); }
+    Ref(T& object) { Assign(&object); }
+
+    template <class U, class = std::enable_if_t<std::is_convertible_v<U*, T*>>>
+    Ref(const Ref<U>& other) {
+        Assign(other.Get());
+    }
+
+    /// The object, or nullptr when empty or destroyed.
+    T* Get() const {
+        if (pointer == nullptr || Object::Resolve(slot, generation) == nullptr)
+            return nullptr;
+        return pointer;
+    }
+
+    T& operator*() const { return Follow(); }
+    T* operator->() const { return &Follow(); }
+    explicit operator bool() const { return Get() != nullptr; }
+
+    /// True when this handle was given an object, destroyed or not.
+    bool WasAssigned() const { return pointer != nullptr; }
+    void Reset() { *this = Ref(); }
+
+    friend bool operator==(const Ref& a, const Ref& b) {
+        return a.slot == b.slot && a.generation == b.generation && a.pointer == b.pointer;
+    }
+    friend bool operator==(const Ref& a, const T* b) { return a.Get() == b; }
+
+private:
+    template <class U>
+    friend class Ref;
+
+    void Assign(T* object) {
+        pointer = object;
+        if (object != nullptr) {
+            const Object* base = object;
+            slot = base->SlotIndex();
+            generation = base->SlotGeneration();
+        }
+    }
+
+    T& Follow() const {
+        T* object = Get();
+        if (object == nullptr)
+            throw StaleReference(pointer == nullptr ? "empty reference followed"
+                                                    : "stale reference followed");
+        return *object;
+    }
+
+    T* pointer = nullptr;
+    std::uint32_t slot = 0;
+    std::uint32_t generation = 0;
+};
+
+/// A checked downcast of a handle: empty when the object is not a `T`.
+template <class T, class U>
+Ref<T> RefCast(const Ref<U>& from) {
+    return Ref<T>(dynamic_cast<T*>(from.Get()));
+}
+
+}  // namespace Engine
