@@ -32,6 +32,10 @@ public:
     /// A name for logs and lookups; entities and assets use it, components report their entity's.
     virtual const std::string& GetName() const;
 
+    /// Whether routines owned by this object may go on. A component answers false once its
+    /// entity is inactive in the hierarchy; the scheduler then stops those routines for good.
+    virtual bool CanRunRoutines() const { return true; }
+
     /// Looks an object up by slot; nullptr when that generation has gone.
     static Object* Resolve(std::uint32_t slot, std::uint32_t generation);
 
