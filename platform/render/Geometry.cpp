@@ -11,4 +11,9 @@ Quad Quad::Axis(const RectF& dst, const RectF& uv, Rgba8 colour) {
     return quad;
 }
 
+void Quad::Transform(const Affine2D& map) {
+    for (Vertex& corner : corners)
+        map.Apply(corner.x, corner.y, corner.x, corner.y);
+}
+
 }  // namespace Engine

@@ -43,6 +43,33 @@ struct Vertex {
     float v = 0.0f;
 };
 
+/// An affine map of the plane: (x, y) goes to (a x + c y + tx, b x + d y + ty). Takes
+/// layout or world coordinates to output pixels.
+struct Affine2D {
+    float a = 1.0f;
+    float b = 0.0f;
+    float c = 0.0f;
+    float d = 1.0f;
+    float tx = 0.0f;
+    float ty = 0.0f;
+
+    static Affine2D Translation(float x, float y) { return {1.0f, 0.0f, 0.0f, 1.0f, x, y}; }
+    static Affine2D Scale(float x, float y) { return {x, 0.0f, 0.0f, y, 0.0f, 0.0f}; }
+    void Apply(float x, float y, float& outX, float& outY) const {
+        const float mappedX = a * x + c * y + tx;
+        const float mappedY = b * x + d * y + ty;
+        outX = mappedX;
+        outY = mappedY;
+    }
+    /// This map after `first`: (this ∘ first)(p) = this(first(p)).
+    Affine2D After(const Affine2D& first) const {
+        return {a * first.a + c * first.b,        b * first.a + d * first.b,
+                a * first.c + c * first.d,        b * first.c + d * first.d,
+                a * first.tx + c * first.ty + tx, b * first.tx + d * first.ty + ty};
+    }
+    friend constexpr bool operator==(const Affine2D&, const Affine2D&) = default;
+};
+
 /// The four corners of a textured rectangle, in the order top left, top right, bottom
 /// right, bottom left (two triangles 0-1-2 and 0-2-3).
 struct Quad {
@@ -50,6 +77,8 @@ struct Quad {
 
     /// An axis-aligned quad over `dst` showing `uv` of its texture.
     static Quad Axis(const RectF& dst, const RectF& uv, Rgba8 colour);
+    /// Moves every corner through `map`.
+    void Transform(const Affine2D& map);
 };
 
 }  // namespace Engine
