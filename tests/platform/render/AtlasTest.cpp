@@ -9,7 +9,11 @@
 #include <unistd.h>
 
 #include "platform/render/Atlas.h"
+#include "platform/render/DrawList.h"
+#include "platform/render/Material.h"
+#include "platform/render/RenderDevice.h"
 #include "platform/render/SkylinePacker.h"
+#include "platform/render/SpriteGeometry.h"
 #include "platform/render/Texture.h"
 
 namespace Engine {
@@ -70,6 +74,10 @@ protected:
                R"(<rect x="0" y="0" width="100" height="100" fill="#ff0000"/>)"
                R"(<rect x="100" y="0" width="100" height="100" fill="#0000ff"/></svg>)";
         std::ofstream(root / "art" / "bad.svg") << "<svg><rect/></svg>";
+        std::ofstream(root / "art" / "frame.svg")
+            << R"(<svg xmlns="http://www.w3.org/2000/svg" width="100" height="100" data-border="20 20 20 20">)"
+               R"(<rect width="100" height="100" fill="#ff0000"/><rect x="20" y="20" width="60" height="60")"
+               R"( fill="#0000ff"/></svg>)";
     }
     void TearDown() override { std::filesystem::remove_all(root); }
 
@@ -146,6 +154,54 @@ TEST_F(AtlasTest, OverflowAddsPagesThenStartsAfreshAtTheNextFrame) {
     atlas.BeginFrame();
     EXPECT_EQ(atlas.Generation(), generation + 1);
     SDL_FreeSurface(glyph);
+}
+
+TEST_F(AtlasTest, SlicedTiledAndFlippedSpritesDrawAsTheyShould) {
+    Atlas atlas(root.string(), 512);
+    const AtlasSprite& frame = atlas.Get(atlas.Find("art/frame.svg"), 100.0f);
+    const AtlasSprite& box = atlas.Get(atlas.Find("art/box.svg"), 100.0f);
+    auto device = RenderDevice::CreateHeadless(200, 200);
+    device->Clear(Color::Black());
+    // Local space has y up; the output has y down.
+    const Affine2D toOutput{1, 0, 0, -1, 0, 200};
+    std::vector<Quad> quads;
+    SpriteShape sliced{{0, 130, 160, 60}, SpriteDrawMode::Sliced, 1.0f};
+    AppendSpriteQuads(frame, sliced, {}, toOutput, quads);
+    EXPECT_EQ(quads.size(), 9u);
+    SpriteShape stretched{{0, 60, 160, 40}, SpriteDrawMode::Simple, 1.0f};
+    AppendSpriteQuads(frame, stretched, {}, toOutput, quads);
+    // Tiles of 40 × 20 over 100 × 20: two whole and a half one.
+    SpriteShape tiled{{0, 20, 100, 20}, SpriteDrawMode::Tiled, 0.2f};
+    const std::size_t before = quads.size();
+    AppendSpriteQuads(box, tiled, {}, toOutput, quads);
+    EXPECT_EQ(quads.size() - before, 3u);
+    SpriteShape flipped{{120, 0, 40, 20}, SpriteDrawMode::Simple, 1.0f, true};
+    AppendSpriteQuads(box, flipped, {}, toOutput, quads);
+    DrawList list;
+    list.AddQuads(frame.region.page, Material{}, SortKey{}, quads);
+    EXPECT_EQ(list.Submit(*device), 1);
+    const Image image = device->ReadPixels();
+    const auto red = [&](int x, int y) { return image.At(x, y).r > 200 && image.At(x, y).b < 50; };
+    const auto blue = [&](int x, int y) { return image.At(x, y).b > 200 && image.At(x, y).r < 50; };
+    // Sliced (rows 10..70 of the output): a 20-pixel frame whatever the size.
+    EXPECT_TRUE(red(10, 40));
+    EXPECT_TRUE(blue(30, 40));
+    EXPECT_TRUE(blue(135, 40));
+    EXPECT_TRUE(red(150, 40));
+    EXPECT_TRUE(red(80, 15));
+    EXPECT_TRUE(blue(80, 35));
+    // Stretched (rows 100..140): the frame widens with the sprite, 32 pixels here.
+    EXPECT_TRUE(red(30, 120));
+    EXPECT_TRUE(blue(40, 120));
+    // Tiled (rows 160..180): red, blue, red, blue, then the red half of the third tile.
+    EXPECT_TRUE(red(10, 170));
+    EXPECT_TRUE(blue(30, 170));
+    EXPECT_TRUE(red(50, 170));
+    EXPECT_TRUE(red(90, 170));
+    EXPECT_FALSE(red(110, 170) || blue(110, 170));
+    // Flipped: blue on the left.
+    EXPECT_TRUE(blue(125, 190));
+    EXPECT_TRUE(red(155, 190));
 }
 
 }  // namespace

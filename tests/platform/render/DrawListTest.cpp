@@ -200,3 +200,39 @@ TEST(RenderDeviceTest, RenderTargetsAndPngRoundTrip) {
 
 }  // namespace
 }  // namespace Engine
+
+#include "platform/render/OrthoCamera.h"
+
+namespace Engine {
+namespace {
+
+TEST(OrthoCameraTest, MapsTheWorldOntoItsViewport) {
+    OrthoCamera camera;
+    camera.size = 6.4f;
+    camera.position = {2.0f, 3.5f};
+    // A 9:16 output of 1080 × 1920: 150 pixels per unit, as the board wants.
+    EXPECT_FLOAT_EQ(camera.PixelsPerUnit(1080, 1920), 150.0f);
+    EXPECT_FLOAT_EQ(camera.Aspect(1080, 1920), 0.5625f);
+    EXPECT_EQ(camera.WorldToScreen({2.0f, 3.5f}, 1080, 1920), glm::vec2(540.0f, 960.0f));
+    EXPECT_EQ(camera.WorldToScreen({3.0f, 4.5f}, 1080, 1920), glm::vec2(690.0f, 810.0f));
+    const glm::vec2 back = camera.ScreenToWorld({690.0f, 810.0f}, 1080, 1920);
+    EXPECT_FLOAT_EQ(back.x, 3.0f);
+    EXPECT_FLOAT_EQ(back.y, 4.5f);
+    const RectF seen = camera.VisibleWorld(1080, 1920);
+    EXPECT_FLOAT_EQ(seen.x, 2.0f - 3.6f);
+    EXPECT_FLOAT_EQ(seen.h, 12.8f);
+
+    // The top half of the output only: the view centre moves to that half's middle.
+    camera.viewport = {0.0f, 0.5f, 1.0f, 0.5f};
+    EXPECT_EQ(camera.PixelViewport(100, 200), (RectI{0, 0, 100, 100}));
+    EXPECT_EQ(camera.WorldToScreen(camera.position, 100, 200), glm::vec2(50.0f, 50.0f));
+
+    camera.cullingMask = (1u << 5) | 1u;
+    EXPECT_TRUE(camera.Sees(0));
+    EXPECT_TRUE(camera.Sees(5));
+    EXPECT_FALSE(camera.Sees(4));
+    EXPECT_FALSE(camera.Sees(32));
+}
+
+}  // namespace
+}  // namespace Engine
