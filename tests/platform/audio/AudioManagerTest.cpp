@@ -280,3 +280,24 @@ TEST(AudioTable, BrokenTablesAreRefusedWithTheEntryNamed) {
 
 }  // namespace
 }  // namespace Engine
+
+namespace Engine {
+namespace {
+
+TEST(AudioTable, TheGamesTableHasItsCategoriesAndSoundIds) {
+    const auto table =
+        AudioTable::Load(std::filesystem::path(TALLYPLUNK_SOURCE_DIR) / "Resources/Settings/AudioItems.json");
+    std::vector<std::string> names;
+    for (const auto& category : table.categories)
+        names.push_back(category.name);
+    EXPECT_EQ(names, (std::vector<std::string>{"BGM", "SFX"}));
+    for (const auto& item : table.items) {
+        const bool effect = item.id.starts_with("SFX_");
+        EXPECT_EQ(item.category, effect ? "SFX" : "BGM") << item.id;
+        EXPECT_EQ(item.isMusic, !effect) << item.id;
+        EXPECT_TRUE(item.file.starts_with(effect ? "Sounds/" : "Music/")) << item.id;
+    }
+}
+
+}  // namespace
+}  // namespace Engine
