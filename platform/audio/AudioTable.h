@@ -17,7 +17,9 @@ struct AudioCategoryDef {
 struct AudioItemDef {
     std::string id;
     std::string category;
-    /// Relative to the resource folder, with forward slashes ("Sounds/SFX_block_drop.wav").
+    /// A WAV file, relative to the resource folder, with forward slashes
+    /// ("Sounds/SFX_block_drop.wav"). Its length is read from the file itself, so that what
+    /// plays is timed the same with a device and without one.
     std::string file;
     /// Music goes to the single music channel.
     bool isMusic = false;
