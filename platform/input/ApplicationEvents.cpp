@@ -30,19 +30,19 @@ ApplicationState& State() {
 
 }  // namespace
 
-void Application::PushPause(bool paused) {
+void ApplicationEvents::PushPause(bool paused) {
     State().pending.push_back(paused);
 }
 
-Signal<void(bool)>& Application::OnPause() {
+Signal<void(bool)>& ApplicationEvents::OnPause() {
     return State().pause;
 }
 
-bool Application::IsPaused() {
+bool ApplicationEvents::IsPaused() {
     return State().paused;
 }
 
-void Application::DeliverPending() {
+void ApplicationEvents::DeliverPending() {
     auto& state = State();
     // Take the list first: a handler may push another notice, which waits for the next frame.
     auto pending = std::move(state.pending);

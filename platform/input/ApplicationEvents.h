@@ -7,7 +7,7 @@ namespace Engine {
 /// The application's pause and resume notices. The host reports them (window minimised or
 /// restored, the driver's suspend and resume); like input they are queued and raised at the
 /// end of `Input::BeginFrame`, after the touches and gestures of that frame.
-class Application {
+class ApplicationEvents {
 public:
     /// Host side: the application goes to the background (true) or comes back (false).
     static void PushPause(bool paused);

@@ -234,7 +234,7 @@ void Input::BeginFrame() {
 
     state.touchPhase.Raise();
     Gestures::Dispatch();
-    Application::DeliverPending();
+    ApplicationEvents::DeliverPending();
 }
 
 bool Input::GetKeyDown(Key key) {

@@ -86,15 +86,15 @@ TEST_F(InputTest, TouchesWheelAndAccelerometerFollowTheHost) {
 
 TEST_F(InputTest, ApplicationNoticesArriveAtTheFrameInOrder) {
     std::vector<bool> notices;
-    auto subscription = Application::OnPause().Connect(
+    auto subscription = ApplicationEvents::OnPause().Connect(
         Delegate<void(bool)>::Lambda([&](bool paused) { notices.push_back(paused); }));
-    Application::PushPause(true);
-    Application::PushPause(false);
-    Application::PushPause(true);
+    ApplicationEvents::PushPause(true);
+    ApplicationEvents::PushPause(false);
+    ApplicationEvents::PushPause(true);
     EXPECT_TRUE(notices.empty());
     Frame();
     EXPECT_EQ(notices, (std::vector<bool>{true, false, true}));
-    EXPECT_TRUE(Application::IsPaused());
+    EXPECT_TRUE(ApplicationEvents::IsPaused());
 }
 
 struct Listener : Object {
