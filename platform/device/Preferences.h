@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -41,6 +42,10 @@ public:
     static void CommitFrame();
     /// The reason of the last failure to commit, if the last commit failed.
     static std::optional<std::string> LastFailure();
+
+    /// Tests: called inside each commit's transaction after every entry written, with the count
+    /// written so far, so that a test can kill the process in the middle of a commit.
+    static void SetCommitProbe(std::function<void(int written)> probe);
 };
 
 }  // namespace Engine
