@@ -192,6 +192,8 @@ sqlite3* OpenDb(const std::string& path, std::map<std::string, Value, std::less<
             Statement check(db, "PRAGMA integrity_check");
             std::string verdict = check.Step() ? ColumnText(check.get(), 0) : std::string();
             std::replace(verdict.begin(), verdict.end(), '\n', ' ');
+            if (verdict.size() > 160)
+                verdict = verdict.substr(0, 160) + "...";
             if (verdict != "ok")
                 throw DbError{"integrity check: " + verdict, true};
         }
