@@ -484,7 +484,7 @@ std::string Formatter::FormatBig(const BigInteger& value, std::string_view spec)
     return FormatDecimal(FromIntegerText(value.ToString()), spec, 0);
 }
 
-std::string Formatter::FormatValue(const Value& value, std::string_view spec) {
+std::string Formatter::FormatValue(const Variant& value, std::string_view spec) {
     if (spec.empty())
         return value.ToString();
     if (const auto* v = value.TryGet<std::int32_t>())
@@ -508,7 +508,7 @@ std::string Formatter::FormatValue(const Value& value, std::string_view spec) {
     return value.ToString();
 }
 
-std::string Formatter::Format(std::string_view format, std::span<const Value> args) {
+std::string Formatter::Format(std::string_view format, std::span<const Variant> args) {
     std::string out;
     out.reserve(format.size() + 16);
     for (std::size_t i = 0; i < format.size(); ++i) {

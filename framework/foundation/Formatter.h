@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "framework/foundation/Value.h"
+#include "framework/foundation/Variant.h"
 
 namespace Korvo {
 
@@ -31,13 +31,13 @@ public:
 /// numbers ignore the format part and show their text form (flags "True" and "False").
 class Formatter {
 public:
-    static std::string Format(std::string_view format, std::span<const Value> args);
-    static std::string Format(std::string_view format, std::initializer_list<Value> args) {
-        return Format(format, std::span<const Value>(args.begin(), args.size()));
+    static std::string Format(std::string_view format, std::span<const Variant> args);
+    static std::string Format(std::string_view format, std::initializer_list<Variant> args) {
+        return Format(format, std::span<const Variant>(args.begin(), args.size()));
     }
 
     /// One value with a format part ("N0", "00"); an empty part gives the text form.
-    static std::string FormatValue(const Value& value, std::string_view spec);
+    static std::string FormatValue(const Variant& value, std::string_view spec);
 
     static std::string FormatInteger(std::int64_t value, std::string_view spec);
     static std::string FormatFloat(float value, std::string_view spec);

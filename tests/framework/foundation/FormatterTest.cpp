@@ -9,7 +9,7 @@ namespace {
 
 struct Case {
     const char* format;
-    Value arg;
+    Variant arg;
     const char* expected;
 };
 

@@ -24,18 +24,18 @@ public:
 ///
 /// Integers are kept as the type given: an `int` and an `int64_t` of the same number are
 /// different values. A text literal is kept as `std::string`, never as a flag.
-class Value {
+class Variant {
 public:
-    Value() = default;
-    Value(std::nullptr_t) {}
-    Value(const char* text) : Value(text == nullptr ? Value() : Value(std::string(text))) {}
-    Value(std::string_view text) : Value(std::string(text)) {}
+    Variant() = default;
+    Variant(std::nullptr_t) {}
+    Variant(const char* text) : Variant(text == nullptr ? Variant() : Variant(std::string(text))) {}
+    Variant(std::string_view text) : Variant(std::string(text)) {}
 
     template <class T, class D = std::decay_t<T>,
-              class = std::enable_if_t<!std::is_same_v<D, Value> && !std::is_same_v<D, const char*> &&
+              class = std::enable_if_t<!std::is_same_v<D, Variant> && !std::is_same_v<D, const char*> &&
                                        !std::is_same_v<D, char*> && !std::is_same_v<D, std::string_view> &&
                                        !std::is_same_v<D, std::nullptr_t>>>
-    Value(T&& value) : box(std::in_place_type<D>, std::forward<T>(value)), ops(&OpsOf<D>::table) {}
+    Variant(T&& value) : box(std::in_place_type<D>, std::forward<T>(value)), ops(&OpsOf<D>::table) {}
 
     bool IsEmpty() const { return ops == nullptr; }
     explicit operator bool() const { return !IsEmpty(); }
@@ -65,7 +65,7 @@ public:
     std::string TypeName() const { return ops == nullptr ? std::string("null") : ops->name(); }
     const std::type_info& Type() const { return box.type(); }
 
-    friend bool operator==(const Value& a, const Value& b) {
+    friend bool operator==(const Variant& a, const Variant& b) {
         if (a.ops == nullptr || b.ops == nullptr)
             return a.ops == b.ops;
         return a.box.type() == b.box.type() && a.ops->equals(a.box, b.box);
@@ -81,7 +81,11 @@ private:
     template <class T>
     struct OpsOf {
         static bool Equals(const std::any& a, const std::any& b) {
-            if constexpr (std::equality_comparable<T>)
+            if constexpr (std::is_floating_point_v<T>) {
+                // NaN equals NaN here, so that storing NaN twice is no change.
+                T x = *std::any_cast<T>(&a), y = *std::any_cast<T>(&b);
+                return x == y || (x != x && y != y);
+            } else if constexpr (std::equality_comparable<T>)
                 return *std::any_cast<T>(&a) == *std::any_cast<T>(&b);
             else
                 return std::any_cast<T>(&a) == std::any_cast<T>(&b);
