@@ -180,14 +180,9 @@ sqlite3* OpenDb(const std::string& path, std::map<std::string, Value, std::less<
     try {
         if (code != SQLITE_OK)
             Fail(db, code, "open");
-        {
-            Statement mode(db, "PRAGMA journal_mode=WAL");
-            if (!mode.Step() || ColumnText(mode.get(), 0) != "wal")
-                throw DbError{"the file does not take WAL mode", false};
-        }
-        // A kill loses nothing committed in WAL mode with NORMAL; only a power cut may lose
-        // the last frames, and never leaves the file inconsistent.
-        Exec(db, "PRAGMA synchronous=NORMAL");
+        // Until the file has passed its check, closing must not fold the journal into it:
+        // a damaged file is moved aside exactly as it was found.
+        sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
         {
             Statement check(db, "PRAGMA integrity_check");
             std::string verdict = check.Step() ? ColumnText(check.get(), 0) : std::string();
@@ -197,6 +192,15 @@ sqlite3* OpenDb(const std::string& path, std::map<std::string, Value, std::less<
             if (verdict != "ok")
                 throw DbError{"integrity check: " + verdict, true};
         }
+        sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
+        {
+            Statement mode(db, "PRAGMA journal_mode=WAL");
+            if (!mode.Step() || ColumnText(mode.get(), 0) != "wal")
+                throw DbError{"the file does not take WAL mode", false};
+        }
+        // A kill loses nothing committed in WAL mode with NORMAL; only a power cut may lose
+        // the last frames, and never leaves the file inconsistent.
+        Exec(db, "PRAGMA synchronous=NORMAL");
         Exec(db, "CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY, type INTEGER NOT NULL, value)");
         try {
             Statement rows(db, "SELECT key, type, value FROM prefs");

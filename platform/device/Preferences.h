@@ -22,6 +22,9 @@ public:
     /// Opens (or creates) the store file; false with a logged reason when it cannot, and
     /// the store then stays in memory. Refuses a file that another running copy holds open.
     static bool Open(const std::string& path);
+    // Open, in detail: the file's entries replace what the in-memory store held. The lock is
+    // the file `path` + ".lock", held until `Close`; a damaged file goes to `path` +
+    // ".damaged-<unix time>" (its journal files along) and `Open` goes on with a fresh one.
     /// Commits and closes; the store is empty and in memory afterwards.
     static void Close();
     /// A fresh, empty in-memory store (tests).

@@ -185,9 +185,12 @@ TEST_F(PreferencesFile, ADamagedFileIsMovedAsideAndAFreshStoreBegins) {
         EXPECT_FALSE(Preferences::HasKey("key1"));
 
         std::vector<std::filesystem::path> aside;
-        for (auto& entry : std::filesystem::directory_iterator(folder.path))
-            if (entry.path().filename().string().starts_with("prefs.db.damaged-"))
+        for (auto& entry : std::filesystem::directory_iterator(folder.path)) {
+            // The journal files, if any, move along under the same name.
+            std::string name = entry.path().filename().string();
+            if (name.starts_with("prefs.db.damaged-") && !name.ends_with("-wal") && !name.ends_with("-shm"))
                 aside.push_back(entry.path());
+        }
         ASSERT_EQ(aside.size(), 1u);
         EXPECT_EQ(Testing::ReadFile(aside[0]), damaged);
 
