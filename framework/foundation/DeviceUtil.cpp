@@ -162,22 +162,22 @@ std::optional<std::string> Group(const FramePattern& pattern, const std::cmatch&
     return match[it->second].str();
 }
 
-bool MatchesOnce(std::string_view pattern, std::string_view piece) {
+bool MatchesOnce(std::string_view pattern, std::string_view line) {
     const auto& regex = Pattern(pattern).regex;
-    std::cregex_iterator it(piece.data(), piece.data() + piece.size(), regex), end;
+    std::cregex_iterator it(line.data(), line.data() + line.size(), regex), end;
     return it != end && ++it == end;
 }
 
 std::vector<std::string_view> SplitLines(std::string_view text) {
-    std::vector<std::string_view> pieces;
+    std::vector<std::string_view> lines;
     std::string_view separator = DeviceUtil::StringDelimiters[0];
     std::size_t start = 0;
     for (auto at = text.find(separator); at != std::string_view::npos; at = text.find(separator, start)) {
-        pieces.push_back(text.substr(start, at - start));
+        lines.push_back(text.substr(start, at - start));
         start = at + separator.size();
     }
-    pieces.push_back(text.substr(start));
-    return pieces;
+    lines.push_back(text.substr(start));
+    return lines;
 }
 
 }  // namespace
@@ -367,17 +367,17 @@ std::optional<DeviceUtil::Frame> DeviceUtil::ParseFrameString(std::string_view r
 }
 
 std::vector<DeviceUtil::Frame> DeviceUtil::ParseStackTrace(std::string_view stackTrace) {
-    auto pieces = SplitLines(stackTrace);
+    auto lines = SplitLines(stackTrace);
     std::string_view pattern;
-    if (MatchesOnce(FrameRegexWithFileInfo, pieces.front()))
+    if (MatchesOnce(FrameRegexWithFileInfo, lines.front()))
         pattern = FrameRegexWithFileInfo;
-    else if (MatchesOnce(FrameRegexWithoutFileInfo, pieces.front()))
+    else if (MatchesOnce(FrameRegexWithoutFileInfo, lines.front()))
         pattern = FrameRegexWithoutFileInfo;
     else
         return {};
     std::vector<Frame> frames;
-    for (auto piece : pieces) {
-        if (auto frame = ParseFrameString(pattern, piece))
+    for (auto line : lines) {
+        if (auto frame = ParseFrameString(pattern, line))
             frames.push_back(std::move(*frame));
     }
     return frames;

@@ -35,6 +35,14 @@ TEST(DataFolder, FollowsTheBaseDirectoryRulesAndTheHostsOverride) {
     EXPECT_TRUE(std::filesystem::is_directory(chosen));
     World::Reset();
     EXPECT_NE(DataFolder::Path(), chosen);
+
+    // A folder that cannot be made is reported and still named, so that writes fail visibly.
+    Testing::WriteFile(temp.path / "file", "x");
+    Testing::LogCapture log;
+    DataFolder::SetOverride(temp.path / "file" / "data");
+    EXPECT_EQ(DataFolder::Path(), temp.path / "file" / "data");
+    EXPECT_EQ(DataFolder::Path(), temp.path / "file" / "data");
+    EXPECT_EQ(log.Count(Log::Level::Error, "DataFolder: cannot create"), 1);
 }
 
 }  // namespace

@@ -23,6 +23,7 @@ TEST_F(DeviceServices, ClipboardUsesTheDesktopWhileVideoIsUpAndItsOwnOtherwise) 
     Clipboard::SetText("copied 한글");
     EXPECT_EQ(Clipboard::GetText(), "copied 한글");
 
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
     ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0) << SDL_GetError();
     Clipboard::SetText("to the desktop");
     char* desktop = SDL_GetClipboardText();

@@ -230,6 +230,16 @@ TEST_F(PreferencesFile, ASecondCopyOnTheSameFolderIsRefused) {
     EXPECT_TRUE(Preferences::Open(path));
 }
 
+TEST_F(PreferencesFile, AFolderThatCannotBeMadeLeavesTheStoreInMemory) {
+    Testing::WriteFile(folder.path / "file", "x");
+    Preferences::SetInt("kept", 5);
+    Testing::LogCapture log;
+    EXPECT_FALSE(Preferences::Open((folder.path / "file" / "prefs.db").string()));
+    EXPECT_EQ(log.Count(Log::Level::Error, "Preferences: cannot"), 1);
+    EXPECT_FALSE(Preferences::IsPersistent());
+    EXPECT_EQ(Preferences::GetInt("kept"), 5);
+}
+
 TEST_F(PreferencesFile, AFailedCommitIsLoggedOnceAndRetriedWithItsWritesKept) {
     ASSERT_TRUE(Preferences::Open(path));
     Preferences::SetInt("a", 1);
