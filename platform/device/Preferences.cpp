@@ -7,7 +7,6 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <cmath>
 #include <cstring>
 #include <ctime>
 #include <filesystem>
@@ -73,8 +72,6 @@ void Put(std::string_view key, Value value) {
     store.entries.insert_or_assign(std::string(key), value);
     store.pending.insert_or_assign(std::string(key), std::move(value));
 }
-
-// ---- The file ----
 
 // Thrown inside the file code; `damaged` tells a broken file from a refusal of the system
 // (permissions, a full disk), which must never cost the player the file.
