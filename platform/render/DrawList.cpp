@@ -44,7 +44,7 @@ void DrawList::Clear() {
     isSorted = true;
 }
 
-std::uint32_t DrawList::BeginItem(Texture* texture, const Material& material, const SortKey& key,
+std::uint32_t DrawList::BeginItem(Texture* texture, const DrawMaterial& material, const SortKey& key,
                                   const RectI* clip) {
     Item item{};
     item.texture = texture;
@@ -62,7 +62,7 @@ std::uint32_t DrawList::BeginItem(Texture* texture, const Material& material, co
     return item.sequence;
 }
 
-void DrawList::Add(Texture* texture, const Material& material, const SortKey& key,
+void DrawList::Add(Texture* texture, const DrawMaterial& material, const SortKey& key,
                    std::span<const Vertex> added, std::span<const int> addedIndices, const RectI* clip) {
     if (added.empty() || addedIndices.empty())
         return;
@@ -80,7 +80,7 @@ void DrawList::Add(Texture* texture, const Material& material, const SortKey& ke
     item.indexCount = static_cast<std::uint32_t>(addedIndices.size());
 }
 
-void DrawList::AddQuads(Texture* texture, const Material& material, const SortKey& key,
+void DrawList::AddQuads(Texture* texture, const DrawMaterial& material, const SortKey& key,
                         std::span<const Quad> quads, const RectI* clip) {
     if (quads.empty())
         return;
@@ -110,7 +110,7 @@ void DrawList::AddRect(const RectF& rect, const Color& colour, BlendMode blend, 
         SDL_FillRect(pixels, nullptr, SDL_MapRGBA(pixels->format, 255, 255, 255, 255));
         white->Invalidate({0, 0, 1, 1});
     }
-    Material material;
+    DrawMaterial material;
     material.blend = blend;
     AddQuad(white.get(), material, key, Quad::Axis(rect, {0, 0, 1, 1}, ToRgba8(colour)), clip);
 }

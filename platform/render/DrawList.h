@@ -6,8 +6,8 @@
 #include <span>
 #include <vector>
 
+#include "platform/render/DrawMaterial.h"
 #include "platform/render/Geometry.h"
-#include "platform/render/Material.h"
 
 namespace Engine {
 
@@ -49,12 +49,12 @@ public:
     /// Adds indexed triangles; indices count from the first of `vertices`. The material's
     /// tint is multiplied into the vertex colours. `clip` is in output pixels; null draws
     /// unclipped.
-    void Add(Texture* texture, const Material& material, const SortKey& key, std::span<const Vertex> vertices,
-             std::span<const int> indices, const RectI* clip = nullptr);
+    void Add(Texture* texture, const DrawMaterial& material, const SortKey& key,
+             std::span<const Vertex> vertices, std::span<const int> indices, const RectI* clip = nullptr);
     /// Adds quads (two triangles each) as one item: a text mesh, a sliced sprite.
-    void AddQuads(Texture* texture, const Material& material, const SortKey& key, std::span<const Quad> quads,
-                  const RectI* clip = nullptr);
-    void AddQuad(Texture* texture, const Material& material, const SortKey& key, const Quad& quad,
+    void AddQuads(Texture* texture, const DrawMaterial& material, const SortKey& key,
+                  std::span<const Quad> quads, const RectI* clip = nullptr);
+    void AddQuad(Texture* texture, const DrawMaterial& material, const SortKey& key, const Quad& quad,
                  const RectI* clip = nullptr) {
         AddQuads(texture, material, key, std::span<const Quad>(&quad, 1), clip);
     }
@@ -80,7 +80,7 @@ public:
 private:
     struct Item {
         Texture* texture;
-        Material material;
+        DrawMaterial material;
         SortKey key;
         RectI clip;
         bool clipped;
@@ -92,7 +92,7 @@ private:
     };
 
     bool SameBatch(const Item& a, const Item& b) const;
-    std::uint32_t BeginItem(Texture* texture, const Material& material, const SortKey& key,
+    std::uint32_t BeginItem(Texture* texture, const DrawMaterial& material, const SortKey& key,
                             const RectI* clip);
 
     std::vector<Item> items;

@@ -96,7 +96,7 @@ int PixelEffects::DrawsPerItem(std::uint16_t effect) {
     return 1;
 }
 
-void PixelEffects::Draw(RenderDevice& device, Texture* texture, const Material& material,
+void PixelEffects::Draw(RenderDevice& device, Texture* texture, const DrawMaterial& material,
                         std::vector<Vertex>& vertices, const std::vector<int>& indices) {
     const int vertexCount = static_cast<int>(vertices.size());
     const int indexCount = static_cast<int>(indices.size());

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "platform/render/Color.h"
+#include "platform/render/DrawMaterial.h"
 #include "platform/render/Geometry.h"
-#include "platform/render/Material.h"
 
 namespace Engine {
 
@@ -43,7 +43,7 @@ public:
     /// The draw calls one batch with this effect takes.
     static int DrawsPerItem(std::uint16_t effect);
     /// Draws one batch with its material's effect. `vertices` may be changed on the way.
-    static void Draw(RenderDevice& device, Texture* texture, const Material& material,
+    static void Draw(RenderDevice& device, Texture* texture, const DrawMaterial& material,
                      std::vector<Vertex>& vertices, const std::vector<int>& indices);
 };
 

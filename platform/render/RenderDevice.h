@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "platform/render/DrawMaterial.h"
 #include "platform/render/Geometry.h"
 #include "platform/render/Image.h"
-#include "platform/render/Material.h"
 
 struct SDL_Renderer;
 struct SDL_Surface;

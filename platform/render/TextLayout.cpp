@@ -6,7 +6,7 @@
 #include <utility>
 
 #include "platform/render/DrawList.h"
-#include "platform/render/Material.h"
+#include "platform/render/DrawMaterial.h"
 
 namespace Engine {
 
@@ -346,8 +346,8 @@ void TextLayouter::Layout(std::string_view text, const TextStyle& style, float b
     }
 }
 
-void TextLayout::Draw(DrawList& list, const Affine2D& toOutput, const Material& material, const SortKey& key,
-                      const RectI* clip) const {
+void TextLayout::Draw(DrawList& list, const Affine2D& toOutput, const DrawMaterial& material,
+                      const SortKey& key, const RectI* clip) const {
     static thread_local std::vector<Quad> run;
     std::size_t i = 0;
     while (i < quads.size()) {

@@ -13,7 +13,7 @@
 namespace Engine {
 
 class DrawList;
-struct Material;
+struct DrawMaterial;
 struct SortKey;
 
 enum class HorizontalAlign : std::uint8_t { Left, Centre, Right };
@@ -74,7 +74,7 @@ struct TextLayout {
 
     /// Adds the quads to a draw list through `toOutput` (layout units to output pixels),
     /// one item per atlas page. `material`'s tint multiplies the glyph colours.
-    void Draw(DrawList& list, const Affine2D& toOutput, const Material& material, const SortKey& key,
+    void Draw(DrawList& list, const Affine2D& toOutput, const DrawMaterial& material, const SortKey& key,
               const RectI* clip = nullptr) const;
 };
 

@@ -10,7 +10,7 @@
 
 #include "platform/render/Atlas.h"
 #include "platform/render/DrawList.h"
-#include "platform/render/Material.h"
+#include "platform/render/DrawMaterial.h"
 #include "platform/render/RenderDevice.h"
 #include "platform/render/SkylinePacker.h"
 #include "platform/render/SpriteGeometry.h"
@@ -178,7 +178,7 @@ TEST_F(AtlasTest, SlicedTiledAndFlippedSpritesDrawAsTheyShould) {
     SpriteShape flipped{{120, 0, 40, 20}, SpriteDrawMode::Simple, 1.0f, true};
     AppendSpriteQuads(box, flipped, {}, toOutput, quads);
     DrawList list;
-    list.AddQuads(frame.region.page, Material{}, SortKey{}, quads);
+    list.AddQuads(frame.region.page, DrawMaterial{}, SortKey{}, quads);
     EXPECT_EQ(list.Submit(*device), 1);
     const Image image = device->ReadPixels();
     const auto red = [&](int x, int y) { return image.At(x, y).r > 200 && image.At(x, y).b < 50; };

@@ -71,7 +71,7 @@ TEST_F(DrawListTest, BlendModesAndTint) {
     list.AddRect({16, 0, 16, 16}, Color::FromRgba(0x404040FF), BlendMode::Additive, key);
     list.AddRect({32, 0, 16, 16}, Color::FromRgba(0x8000FFFF), BlendMode::Multiply, key);
     auto white = SolidTexture(4, 4, {255, 255, 255, 255});
-    Material tinted;
+    DrawMaterial tinted;
     tinted.tint = Color::FromRgba(0x00FF00FF);
     list.AddQuad(white.get(), tinted, key, Quad::Axis({48, 0, 16, 16}, {0, 0, 1, 1}, {255, 255, 255, 255}));
     list.Submit(*device);
@@ -92,10 +92,10 @@ TEST_F(DrawListTest, NeighboursSharingTextureAndMaterialBecomeOneDrawCall) {
     auto b = SolidTexture(4, 4, {0, 0, 255, 255});
     const RectF uv{0, 0, 1, 1};
     SortKey key;
-    Material plain;
-    Material tinted;
+    DrawMaterial plain;
+    DrawMaterial tinted;
     tinted.tint = Color{0.5f, 0.5f, 0.5f, 1};
-    Material additive;
+    DrawMaterial additive;
     additive.blend = BlendMode::Additive;
     // a, a(tinted), a: one batch, tint does not split it.
     list.AddQuad(a.get(), plain, key, Quad::Axis({0, 0, 8, 8}, uv, {}));
@@ -145,11 +145,11 @@ TEST_F(DrawListTest, ContentHashFollowsWhatIsDrawn) {
 TEST_F(DrawListTest, PixelEffectsRecolourTheTexture) {
     auto red = SolidTexture(4, 4, {200, 40, 40, 255});
     const RectF uv{0, 0, 1, 1};
-    Material grey;
+    DrawMaterial grey;
     grey.effect = PixelEffects::Require("grey");
-    Material white;
+    DrawMaterial white;
     white.effect = PixelEffects::Require("white");
-    Material flash;
+    DrawMaterial flash;
     flash.effect = PixelEffects::Require("flash");
     flash.effectAmount = 0.5f;
     list.AddQuad(red.get(), grey, SortKey{}, Quad::Axis({0, 0, 8, 8}, uv, {}));
@@ -178,7 +178,7 @@ TEST(RenderDeviceTest, RenderTargetsAndPngRoundTrip) {
     device->SetTarget(nullptr);
     device->Clear(Color::Black());
     DrawList list;
-    list.AddQuad(target.get(), Material{}, SortKey{}, Quad::Axis({8, 8, 8, 8}, {0, 0, 1, 1}, {}));
+    list.AddQuad(target.get(), DrawMaterial{}, SortKey{}, Quad::Axis({8, 8, 8, 8}, {0, 0, 1, 1}, {}));
     list.Submit(*device);
     const auto path = (std::filesystem::temp_directory_path() / "render_device_test.png").string();
     device->SavePng(path);
@@ -190,7 +190,7 @@ TEST(RenderDeviceTest, RenderTargetsAndPngRoundTrip) {
     // A texture outliving its device simply uploads to the next one.
     auto texture = SolidTexture(2, 2, {9, 9, 9, 255});
     list.Clear();
-    list.AddQuad(texture.get(), Material{}, SortKey{}, Quad::Axis({0, 0, 2, 2}, {0, 0, 1, 1}, {}));
+    list.AddQuad(texture.get(), DrawMaterial{}, SortKey{}, Quad::Axis({0, 0, 2, 2}, {0, 0, 1, 1}, {}));
     list.Submit(*device);
     device.reset();
     auto next = RenderDevice::CreateHeadless(4, 4);

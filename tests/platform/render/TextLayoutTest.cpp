@@ -4,8 +4,8 @@
 
 #include "platform/render/Atlas.h"
 #include "platform/render/DrawList.h"
+#include "platform/render/DrawMaterial.h"
 #include "platform/render/FontLibrary.h"
-#include "platform/render/Material.h"
 #include "platform/render/RenderDevice.h"
 #include "platform/render/TextLayout.h"
 
@@ -218,7 +218,7 @@ TEST_F(TextLayoutTest, DrawnTextShowsInkWhereItsQuadsAre) {
     TextLayout out;
     layouter.Layout("2048", style, 200, 60, 1.0f, out);
     DrawList list;
-    out.Draw(list, Affine2D{}, Material{}, SortKey{});
+    out.Draw(list, Affine2D{}, DrawMaterial{}, SortKey{});
     EXPECT_EQ(list.Submit(*device), 1);
     const Image image = device->ReadPixels();
     int ink = 0;

@@ -20,7 +20,7 @@ enum class BlendMode : std::uint8_t {
 ///
 /// The tint is baked into the vertices when the item is added, so items that differ only
 /// in tint still batch together; blend mode and effect separate batches.
-struct Material {
+struct DrawMaterial {
     BlendMode blend = BlendMode::Alpha;
     Color tint = Color::White();
     /// Id of a registered pixel effect; 0 draws the texture as it is.
@@ -29,7 +29,7 @@ struct Material {
     float effectAmount = 1.0f;
 
     /// Whether two materials may share one draw call (tint does not matter).
-    bool BatchesWith(const Material& other) const {
+    bool BatchesWith(const DrawMaterial& other) const {
         return blend == other.blend && effect == other.effect &&
                (effect == 0 || (effectColour == other.effectColour && effectAmount == other.effectAmount));
     }
