@@ -4,7 +4,10 @@
 #include <exception>
 #include <vector>
 
+#include "platform/audio/AudioManager.h"
 #include "platform/device/Log.h"
+#include "platform/device/Preferences.h"
+#include "platform/input/Input.h"
 #include "platform/scene/SceneRuntime.h"
 #include "platform/scene/Time.h"
 
@@ -59,6 +62,7 @@ void FrameLoop::RemovePhaseHook(int id) {
 
 void FrameLoop::RunFrame(float realDelta) {
     Time::BeginFrame(realDelta);
+    Guard("input", [] { Input::BeginFrame(); });
     RunHooks(Phase::Input);
     SceneRuntime::RunFixedUpdates();
     SceneRuntime::RunStarts();
@@ -68,6 +72,8 @@ void FrameLoop::RunFrame(float realDelta) {
     SceneRuntime::RunLateUpdates();
     RunHooks(Phase::Draw);
     RunHooks(Phase::EndOfFrame);
+    Guard("sound", [] { AudioManager::Update(); });
+    Guard("saving", [] { Preferences::CommitFrame(); });
     SceneRuntime::FlushDestroyed();
     bool loading = false;
     Guard("scene load", [&loading] {
