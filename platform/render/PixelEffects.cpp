@@ -31,8 +31,8 @@ Rgba8 White(Rgba8 texel) {
 
 std::vector<Effect>& Table() {
     static std::vector<Effect> table = {
-        {"grey", Grey, PixelEffects::Mode::Replace},     {"white", White, PixelEffects::Mode::Replace},
-        {"tint", White, PixelEffects::Mode::Replace},    {"flash", White, PixelEffects::Mode::Overlay},
+        {"grey", Grey, PixelEffects::Mode::Replace},     {"white", White, PixelEffects::Mode::Silhouette},
+        {"tint", White, PixelEffects::Mode::Silhouette}, {"flash", White, PixelEffects::Mode::Overlay},
         {"outline", White, PixelEffects::Mode::Outline},
     };
     return table;
@@ -87,6 +87,7 @@ int PixelEffects::DrawsPerItem(std::uint16_t effect) {
         return 1;
     switch (found->mode) {
         case Mode::Replace:
+        case Mode::Silhouette:
             return 1;
         case Mode::Overlay:
             return 2;
@@ -114,6 +115,13 @@ void PixelEffects::Draw(RenderDevice& device, Texture* texture, const DrawMateri
     switch (effect->mode) {
         case Mode::Replace:
             Recolour(vertices, effectColour, false);
+            device.DrawTriangles(variant, material.blend, vertices.data(), vertexCount, indices.data(),
+                                 indexCount);
+            break;
+        case Mode::Silhouette:
+            for (Vertex& vertex : vertices)
+                vertex.colour = {effectColour.r, effectColour.g, effectColour.b,
+                                 Modulate(vertex.colour, effectColour).a};
             device.DrawTriangles(variant, material.blend, vertices.data(), vertexCount, indices.data(),
                                  indexCount);
             break;
