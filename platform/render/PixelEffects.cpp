@@ -138,7 +138,8 @@ void PixelEffects::Draw(RenderDevice& device, Texture* texture, const DrawMateri
             break;
         }
         case Mode::Outline: {
-            const std::vector<Vertex> original = vertices;
+            static thread_local std::vector<Vertex> original;
+            original.assign(vertices.begin(), vertices.end());
             const float d = material.effectAmount;
             const float shifts[8][2] = {{-d, -d}, {0, -d}, {d, -d}, {-d, 0}, {d, 0}, {-d, d}, {0, d}, {d, d}};
             for (const auto& shift : shifts) {

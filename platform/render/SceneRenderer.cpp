@@ -72,8 +72,10 @@ DrawList& SceneRenderer::BuildFrame(int outputWidth, int outputHeight) {
     state.stats = {};
 
     state.cameras.assign(Graphics::Cameras().begin(), Graphics::Cameras().end());
-    std::stable_sort(state.cameras.begin(), state.cameras.end(),
-                     [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
+    // A stable insertion sort: there are few cameras, and it needs no scratch memory.
+    for (std::size_t i = 1; i < state.cameras.size(); ++i)
+        for (std::size_t j = i; j > 0 && state.cameras[j]->depth < state.cameras[j - 1]->depth; --j)
+            std::swap(state.cameras[j], state.cameras[j - 1]);
     const RectI output{0, 0, outputWidth, outputHeight};
     std::int32_t order = 0;
     for (Camera* camera : state.cameras) {
