@@ -35,19 +35,16 @@ std::int32_t Renderer::EffectiveRenderQueue() const {
 }
 
 SortKey Renderer::KeyFor(const RenderPass& pass) {
-    // The nearest group is looked for again only when the transform or an ancestor
-    // changed, which a reparenting does.
-    const std::uint64_t version = transform().Version();
-    if (version != groupCheckedAt) {
-        group = Ref<SortingGroup>(entity().GetComponentInParent<SortingGroup>());
-        groupCheckedAt = version;
-    }
     SortKey key;
     key.camera = pass.cameraOrder;
     key.queue = EffectiveRenderQueue();
-    const SortingGroup* in = group.Get();
-    if (in != nullptr && !in->enabled())
-        in = nullptr;
+    // The nearest enabled group on the way up; a short walk with no allocation.
+    const SortingGroup* in = nullptr;
+    for (const Entity* at = &entity(); at != nullptr && in == nullptr; at = at->parent()) {
+        const SortingGroup* candidate = at->GetComponent<SortingGroup>();
+        if (candidate != nullptr && candidate->enabled())
+            in = candidate;
+    }
     const std::string& layerName = in != nullptr ? in->sortingLayer : sortingLayer;
     if (layerName != resolvedLayerName) {
         resolvedLayer = Graphics::SortingLayerValue(layerName);

@@ -82,8 +82,6 @@ public:
 
 private:
     std::unique_ptr<Material> ownMaterial;
-    Ref<SortingGroup> group;
-    std::uint64_t groupCheckedAt = 0;
     std::string resolvedLayerName;
     int resolvedLayer = 0;
 };

@@ -236,3 +236,32 @@ TEST(OrthoCameraTest, MapsTheWorldOntoItsViewport) {
 
 }  // namespace
 }  // namespace Engine
+
+namespace Engine {
+namespace {
+
+TEST(RenderDeviceTest, AWindowDeviceDrawsAndPresents) {
+    ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0) << SDL_GetError();
+    SDL_Window* window = SDL_CreateWindow("test", 0, 0, 64, 48, SDL_WINDOW_HIDDEN);
+    ASSERT_NE(window, nullptr) << SDL_GetError();
+    {
+        auto device = RenderDevice::CreateForWindow(window);
+        EXPECT_FALSE(device->IsHeadless());
+        EXPECT_EQ(device->Width(), 64);
+        EXPECT_EQ(device->Height(), 48);
+        DrawList list;
+        list.AddRect({0, 0, 32, 48}, Color::FromRgba(0x00FF00FF), BlendMode::Opaque, SortKey{});
+        device->Clear(Color::Black());
+        EXPECT_EQ(list.Submit(*device), 1);
+        EXPECT_EQ(device->ReadPixels().At(10, 10), (Rgba8{0, 255, 0, 255}));
+        device->Present();
+        device->MarkPresented(list.ContentHash());
+        EXPECT_FALSE(device->ChangedSinceLastPresent(list.ContentHash()));
+        EXPECT_THROW(device->ResizeHeadless(10, 10), std::logic_error);
+    }
+    SDL_DestroyWindow(window);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+}  // namespace
+}  // namespace Engine
