@@ -73,10 +73,46 @@ std::unique_ptr<Material> Material::Clone(std::string copyName) const {
     return copy;
 }
 
-DrawMaterial Material::ToDraw() const {
+void MaterialPropertyBlock::SetFloat(std::string_view property, float value) {
+    for (MaterialFloat& entry : floats) {
+        if (entry.name == property) {
+            entry.value = value;
+            return;
+        }
+    }
+    floats.push_back({std::string(property), value});
+}
+
+void MaterialPropertyBlock::SetColour(std::string_view property, const Color& value) {
+    for (MaterialColour& entry : colours) {
+        if (entry.name == property) {
+            entry.value = value;
+            return;
+        }
+    }
+    colours.push_back({std::string(property), value});
+}
+
+const float* MaterialPropertyBlock::FindFloat(std::string_view property) const {
+    for (const MaterialFloat& entry : floats)
+        if (entry.name == property)
+            return &entry.value;
+    return nullptr;
+}
+
+const Color* MaterialPropertyBlock::FindColour(std::string_view property) const {
+    for (const MaterialColour& entry : colours)
+        if (entry.name == property)
+            return &entry.value;
+    return nullptr;
+}
+
+DrawMaterial Material::ToDraw(const MaterialPropertyBlock* overrides) const {
     DrawMaterial draw;
     draw.blend = blend;
-    draw.tint = colour;
+    const Color* mainOverride = overrides != nullptr ? overrides->FindColour("_Color") : nullptr;
+    const Color main = mainOverride != nullptr ? *mainOverride : colour;
+    draw.tint = main;
     draw.tint.a *= alpha;
     const ShaderInfo* info = Shaders::Find(shader);
     if (info == nullptr) {
@@ -91,13 +127,17 @@ DrawMaterial Material::ToDraw() const {
         return draw;
     if (const auto effect = PixelEffects::Find(info->effect))
         draw.effect = *effect;
-    if (!info->amountProperty.empty())
-        draw.effectAmount = GetFloat(info->amountProperty, 1.0f);
-    if (!info->colourProperty.empty())
-        draw.effectColour = GetColour(info->colourProperty);
+    if (!info->amountProperty.empty()) {
+        const float* given = overrides != nullptr ? overrides->FindFloat(info->amountProperty) : nullptr;
+        draw.effectAmount = given != nullptr ? *given : GetFloat(info->amountProperty, 1.0f);
+    }
+    if (!info->colourProperty.empty()) {
+        const Color* given = overrides != nullptr ? overrides->FindColour(info->colourProperty) : nullptr;
+        draw.effectColour = given != nullptr ? *given : GetColour(info->colourProperty);
+    }
     // A tint shader colours by the effect colour alone.
     if (info->colourProperty == "_Color")
-        draw.tint = Color{1.0f, 1.0f, 1.0f, colour.a * alpha};
+        draw.tint = Color{1.0f, 1.0f, 1.0f, main.a * alpha};
     return draw;
 }
 

@@ -34,6 +34,23 @@ struct MaterialColour {
     }
 };
 
+/// Values that one renderer puts over its material's without copying the material (an
+/// outline's size and colour per sprite).
+struct MaterialPropertyBlock {
+    std::vector<MaterialFloat> floats;
+    std::vector<MaterialColour> colours;
+
+    void SetFloat(std::string_view property, float value);
+    void SetColour(std::string_view property, const Color& value);
+    const float* FindFloat(std::string_view property) const;
+    const Color* FindColour(std::string_view property) const;
+    bool IsEmpty() const { return floats.empty() && colours.empty(); }
+    void Clear() {
+        floats.clear();
+        colours.clear();
+    }
+};
+
 /// How renderers that share it are drawn: a main colour and alpha, a shader by name (see
 /// `Shaders`), a blend mode, a render queue and named values the shader reads.
 ///
@@ -70,8 +87,9 @@ public:
     /// A copy under another name, owned by the caller.
     std::unique_ptr<Material> Clone(std::string copyName) const;
 
-    /// What the draw list needs. An unknown shader draws plainly, with one error logged.
-    DrawMaterial ToDraw() const;
+    /// What the draw list needs, with `overrides` put over the material's own values. An
+    /// unknown shader draws plainly, with one error logged.
+    DrawMaterial ToDraw(const MaterialPropertyBlock* overrides = nullptr) const;
 };
 
 }  // namespace Engine

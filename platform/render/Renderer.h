@@ -64,6 +64,14 @@ public:
     /// Puts a shared material in place and drops the renderer's own copy.
     void SetSharedMaterial(Material* value);
 
+    /// Values put over the material's for this renderer alone.
+    const MaterialPropertyBlock& GetPropertyBlock() const { return propertyBlock; }
+    void SetPropertyBlock(const MaterialPropertyBlock& block) { propertyBlock = block; }
+    /// The material in effect with the property block over it, as the draw list takes it.
+    DrawMaterial DrawState() const {
+        return ActiveMaterial().ToDraw(propertyBlock.IsEmpty() ? nullptr : &propertyBlock);
+    }
+
     /// The render queue in effect: the override, else the material's.
     std::int32_t EffectiveRenderQueue() const;
     /// The sort key in `pass` for this renderer, its sorting group included.
@@ -82,6 +90,7 @@ public:
 
 private:
     std::unique_ptr<Material> ownMaterial;
+    MaterialPropertyBlock propertyBlock;
     std::string resolvedLayerName;
     int resolvedLayer = 0;
 };

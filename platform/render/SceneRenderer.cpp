@@ -11,6 +11,7 @@
 #include "platform/render/Camera.h"
 #include "platform/render/DrawList.h"
 #include "platform/render/Graphics.h"
+#include "platform/render/Image.h"
 #include "platform/render/RenderDevice.h"
 #include "platform/render/Renderer.h"
 #include "platform/scene/Entity.h"
@@ -130,20 +131,39 @@ DrawList& SceneRenderer::BuildFrame(int outputWidth, int outputHeight) {
     return state.list;
 }
 
+namespace {
+
+/// Draws the list on the output and presents it, reading the pixels on the way when asked.
+void DrawAndPresent(RenderDevice& device, DrawList& list, SceneRenderer::FrameStats& stats, Image* capture) {
+    device.SetTarget(nullptr);
+    device.SetClip(nullptr);
+    device.Clear(kNoCamera);
+    stats.drawCalls = list.Submit(device);
+    if (capture != nullptr)
+        *capture = device.ReadPixels();
+    device.Present();
+    device.MarkPresented(stats.contentHash);
+    stats.drawn = true;
+}
+
+}  // namespace
+
 const SceneRenderer::FrameStats& SceneRenderer::DrawFrame(RenderDevice& device, bool force) {
     DrawList& list = BuildFrame(device.Width(), device.Height());
     State& state = TheState();
     state.stats.contentHash = list.ContentHash();
-    if (!force && !device.ChangedSinceLastPresent(state.stats.contentHash))
-        return state.stats;
-    device.SetTarget(nullptr);
-    device.SetClip(nullptr);
-    device.Clear(kNoCamera);
-    state.stats.drawCalls = list.Submit(device);
-    device.Present();
-    device.MarkPresented(state.stats.contentHash);
-    state.stats.drawn = true;
+    if (force || device.ChangedSinceLastPresent(state.stats.contentHash))
+        DrawAndPresent(device, list, state.stats, nullptr);
     return state.stats;
+}
+
+Image SceneRenderer::CaptureFrame(RenderDevice& device) {
+    DrawList& list = BuildFrame(device.Width(), device.Height());
+    State& state = TheState();
+    state.stats.contentHash = list.ContentHash();
+    Image image;
+    DrawAndPresent(device, list, state.stats, &image);
+    return image;
 }
 
 const SceneRenderer::FrameStats& SceneRenderer::LastFrame() {

@@ -7,6 +7,7 @@ namespace Engine {
 
 class DrawList;
 class RenderDevice;
+struct Image;
 
 /// The frame loop's draw phase: walks the enabled cameras (by depth) and, for each, the
 /// enabled renderers it sees, into one draw list, then draws it. A frame whose draw list
@@ -35,6 +36,9 @@ public:
     /// Builds the frame and, when it differs from the one on screen (or `force`), draws
     /// and presents it on the device's output.
     static const FrameStats& DrawFrame(RenderDevice& device, bool force = false);
+    /// Draws the frame, reads its pixels before presenting it (a window's back buffer is
+    /// undefined afterwards) and returns them: screenshots for problem reports.
+    static Image CaptureFrame(RenderDevice& device);
     /// What the last `DrawFrame` did; the benchmark reads the draw calls.
     static const FrameStats& LastFrame();
 };

@@ -68,7 +68,7 @@ void SpriteRenderer::Draw(RenderPass& pass) {
     shape.flipY = flipY;
     quads.clear();
     AppendSpriteQuads(raster, shape, ToRgba8(colour), toOutput, quads);
-    pass.list.AddQuads(raster.region.page, ActiveMaterial().ToDraw(), KeyFor(pass), quads, pass.clip);
+    pass.list.AddQuads(raster.region.page, DrawState(), KeyFor(pass), quads, pass.clip);
 }
 
 }  // namespace Engine

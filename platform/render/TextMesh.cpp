@@ -108,8 +108,7 @@ void TextMesh::Draw(RenderPass& pass) {
                                                                   : layout.height;
     // Layout units run down from the block's top left; local space runs up from the anchor.
     const Affine2D layoutToLocal{1.0f, 0.0f, 0.0f, -1.0f, -ax, ay};
-    layout.Draw(pass.list, toWorldOutput.After(layoutToLocal), ActiveMaterial().ToDraw(), KeyFor(pass),
-                pass.clip);
+    layout.Draw(pass.list, toWorldOutput.After(layoutToLocal), DrawState(), KeyFor(pass), pass.clip);
 }
 
 }  // namespace Engine

@@ -184,6 +184,39 @@ TEST_F(SceneRenderTest, TemplatesSetRendererFieldsAndMaterialsByName) {
     EXPECT_EQ(Pixel(42, 50), (Rgba8{255, 255, 255, 255}));
 }
 
+TEST_F(SceneRenderTest, ShadersTakeTheirValuesFromMaterialsAndPropertyBlocks) {
+    Material flash;
+    flash.name = "Flash";
+    flash.shader = "Effects/Flash";
+    flash.SetColour("_FlashColor", Color::White());
+    flash.SetFloat("_FlashAmount", 0.0f);
+    Material outline;
+    outline.name = "Outline";
+    outline.shader = "Effects/Outline";
+    auto& flashed = Square("flashed", "Art/red", {-2, 0, 0});
+    flashed.SetSharedMaterial(&flash);
+    auto& outlined = Square("outlined", "Art/blue", {2, 0, 0});
+    outlined.SetSharedMaterial(&outline);
+    MaterialPropertyBlock block;
+    block.SetFloat("_OutlineSize", 3.0f);
+    block.SetColour("_OutlineColor", Color::FromRgba(0x00FF00FF));
+    outlined.SetPropertyBlock(block);
+
+    Image image = SceneRenderer::CaptureFrame(*device);
+    EXPECT_EQ(image.At(30, 50), (Rgba8{255, 0, 0, 255}));
+    EXPECT_EQ(image.At(70, 50), (Rgba8{0, 0, 255, 255}));
+    EXPECT_EQ(image.At(63, 50), (Rgba8{0, 255, 0, 255}));
+    EXPECT_EQ(image.At(58, 50), (Rgba8{0, 0, 0, 255}));
+
+    // A flash at full amount turns the sprite white; its own block overrides the material.
+    MaterialPropertyBlock full;
+    full.SetFloat("_FlashAmount", 1.0f);
+    flashed.SetPropertyBlock(full);
+    image = SceneRenderer::CaptureFrame(*device);
+    EXPECT_EQ(image.At(30, 50), (Rgba8{255, 255, 255, 255}));
+    EXPECT_EQ(flash.GetFloat("_FlashAmount"), 0.0f);
+}
+
 TEST_F(SceneRenderTest, BadDataNamesWhatIsWrong) {
     std::ofstream(folder / "Bad.json")
         << R"({"name": "Bad", "components": [{"type": "SpriteRenderer", "sprite": "Art/none"}]})";
