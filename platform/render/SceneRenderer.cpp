@@ -152,6 +152,7 @@ const SceneRenderer::FrameStats& SceneRenderer::DrawFrame(RenderDevice& device, 
     DrawList& list = BuildFrame(device.Width(), device.Height());
     State& state = TheState();
     state.stats.contentHash = list.ContentHash();
+    state.stats.batches = list.CountBatches();
     if (force || device.ChangedSinceLastPresent(state.stats.contentHash))
         DrawAndPresent(device, list, state.stats, nullptr);
     return state.stats;
@@ -161,6 +162,7 @@ Image SceneRenderer::CaptureFrame(RenderDevice& device) {
     DrawList& list = BuildFrame(device.Width(), device.Height());
     State& state = TheState();
     state.stats.contentHash = list.ContentHash();
+    state.stats.batches = list.CountBatches();
     Image image;
     DrawAndPresent(device, list, state.stats, &image);
     return image;

@@ -19,7 +19,10 @@ public:
         int cameras = 0;
         int renderersDrawn = 0;
         int items = 0;
+        /// Draw calls made: 0 when the frame was not drawn again.
         int drawCalls = 0;
+        /// Draw calls the frame takes when drawn, whether or not it was.
+        int batches = 0;
         /// False when the frame was the same as the one on screen and nothing was drawn.
         bool drawn = false;
         std::uint64_t contentHash = 0;

@@ -103,7 +103,10 @@ TEST_F(SceneRenderTest, AnUnchangedFrameIsNotDrawnAgain) {
     EXPECT_TRUE(first.drawn);
     // Same texture, same material: the two squares are one call, after the clear.
     EXPECT_EQ(first.drawCalls, 2);
-    EXPECT_FALSE(SceneRenderer::DrawFrame(*device).drawn);
+    const auto second = SceneRenderer::DrawFrame(*device);
+    EXPECT_FALSE(second.drawn);
+    EXPECT_EQ(second.drawCalls, 0);
+    EXPECT_EQ(second.batches, 2);
     red.colour = Color{1, 1, 1, 0.5f};
     EXPECT_TRUE(SceneRenderer::DrawFrame(*device).drawn);
     EXPECT_FALSE(SceneRenderer::DrawFrame(*device).drawn);
