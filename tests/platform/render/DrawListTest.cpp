@@ -4,6 +4,8 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 
 #include "platform/render/DrawList.h"
 #include "platform/render/PixelEffects.h"
@@ -183,10 +185,17 @@ TEST(RenderDeviceTest, RenderTargetsAndPngRoundTrip) {
     const auto path = (std::filesystem::temp_directory_path() / "render_device_test.png").string();
     device->SavePng(path);
     const Image read = Image::Load(path);
-    std::remove(path.c_str());
     EXPECT_EQ(read.width, 16);
     EXPECT_EQ(read.At(12, 12), (Rgba8{0, 128, 255, 255}));
     EXPECT_EQ(read.At(2, 2), (Rgba8{0, 0, 0, 255}));
+    // The same file decoded from memory, as a download would be.
+    std::ifstream file(path, std::ios::binary);
+    const std::string bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    auto decoded = Texture::FromMemory(bytes.data(), bytes.size(), "download");
+    EXPECT_EQ(decoded->Width(), 16);
+    EXPECT_THROW(Texture::FromMemory("nonsense", 8, "bad"), std::runtime_error);
+    file.close();
+    std::remove(path.c_str());
     // A texture outliving its device simply uploads to the next one.
     auto texture = SolidTexture(2, 2, {9, 9, 9, 255});
     list.Clear();
