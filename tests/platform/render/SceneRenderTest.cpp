@@ -180,6 +180,17 @@ TEST_F(SceneRenderTest, TemplatesSetRendererFieldsAndMaterialsByName) {
                 ++greenInk;
     EXPECT_GT(greenInk, 10);
 
+    // A deep copy carries every field.
+    Entity& copy = Instantiate(unit);
+    auto* copiedCrate = copy.Find("Crate")->GetComponent<SpriteRenderer>();
+    ASSERT_NE(copiedCrate, nullptr);
+    EXPECT_EQ(copiedCrate->sprite, crate->sprite);
+    EXPECT_EQ(copiedCrate->sharedMaterial, crate->sharedMaterial);
+    EXPECT_EQ(copiedCrate->size, crate->size);
+    EXPECT_EQ(copy.Find("Label")->GetComponent<TextMesh>()->outlineWidth, 0.1f);
+    EXPECT_EQ(copy.GetComponent<SortingGroup>()->sortingOrder, 4);
+    SceneManager::DestroyImmediate(copy);
+
     // The renderer's own copy changes it alone.
     crate->material().alpha = 1.0f;
     EXPECT_EQ(crate->sharedMaterial->alpha, 0.5f);
