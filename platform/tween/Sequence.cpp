@@ -33,7 +33,7 @@ void AddEntry(TweenCore& seq, Entry entry) {
                                [](double start, const Entry& e) { return start < e.start; });
     const double end = entry.record == none ? entry.start : entry.start + Span(At(entry.record));
     seq.lastPlaced = entry.start;
-    seq.duration = static_cast<float>(std::max(static_cast<double>(seq.duration), end));
+    seq.duration = std::max(seq.duration, end);
     seq.entries.insert(at, std::move(entry));
 }
 
@@ -77,7 +77,7 @@ Sequence& Sequence::Insert(float seconds, Tween tween) {
 
 Sequence& Sequence::AppendInterval(float seconds) {
     if (TweenCore* seq = Building(index, generation))
-        seq->duration = static_cast<float>(seq->duration + Seconds(seconds));
+        seq->duration += Seconds(seconds);
     return *this;
 }
 
@@ -87,14 +87,16 @@ Sequence& Sequence::PrependInterval(float seconds) {
         for (Entry& entry : seq->entries)
             entry.start += shift;
         seq->lastPlaced += shift;
-        seq->duration = static_cast<float>(seq->duration + shift);
+        seq->duration += shift;
     }
     return *this;
 }
 
 Sequence& Sequence::AppendCallback(TweenCallback callback) {
     TweenCore* seq = Building(index, generation);
-    return seq == nullptr ? *this : InsertCallback(seq->duration, std::move(callback));
+    if (seq != nullptr && callback)
+        AddEntry(*seq, Entry{none, seq->duration, std::move(callback)});
+    return *this;
 }
 
 Sequence& Sequence::InsertCallback(float seconds, TweenCallback callback) {

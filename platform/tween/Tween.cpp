@@ -68,7 +68,7 @@ float Tween::Progress(bool includeLoops) const {
     const double full = FullDuration(*rec);
     if (includeLoops && std::isfinite(full) && full > 0.0)
         return static_cast<float>(rec->position / full);
-    if (rec->duration > 0.0f)
+    if (rec->duration > 0.0)
         return static_cast<float>(PositionInPass(*rec) / rec->duration);
     return rec->rendered ? 1.0f : 0.0f;
 }

@@ -49,7 +49,7 @@ struct TweenCore {
     Kind kind = Kind::Value;
 
     // Settings.
-    float duration = 0.0f;
+    double duration = 0.0;  // double, so that a sequence's length matches its members' ends exactly
     float delay = 0.0f;
     int loops = 1;
     LoopType loopType = LoopType::Restart;

@@ -136,7 +136,8 @@ Tween MakeShake(std::function<T()> getter, std::function<void(T)> setter, float 
 
 void TweenCore::Clear() {
     kind = Kind::Value;
-    duration = delay = 0.0f;
+    duration = 0.0;
+    delay = 0.0f;
     loops = 1;
     loopType = LoopType::Restart;
     ease = Ease::OutQuad;

@@ -60,8 +60,8 @@ bool EnsureStarted(TweenCore& rec, bool fire) {
     if ((rec.kind == Kind::Value || rec.kind == Kind::Shake) && !CaptureValues(rec))
         return false;
     if (rec.speedBased && rec.kind == Kind::Value) {
-        const float speed = rec.duration;
-        rec.duration = speed > 0.0f ? Distance(rec) / speed : 0.0f;
+        const double speed = rec.duration;
+        rec.duration = speed > 0.0 ? Distance(rec) / speed : 0.0;
     }
     if (fire)
         Fire(rec, &TweenCore::onStart);
@@ -101,7 +101,7 @@ void RunEntryCallback(Entry& entry) {
 // Brings every member to timeline time `time`. Moving forward, members go in timeline order
 // and placed callbacks run as they are passed; moving back, members go in reverse order, so
 // that members driving the same value leave the earliest one's value behind.
-void RenderEntries(TweenCore& seq, double time, bool fire) {
+void RenderEntriesOnce(TweenCore& seq, double time, bool fire) {
     const double last = seq.seqTime;
     const std::uint32_t serial = seq.serial;
     const bool forward = time >= last;
@@ -122,6 +122,36 @@ void RenderEntries(TweenCore& seq, double time, bool fire) {
             }
         }
         if (seq.killed || seq.serial != serial)
+            return;
+    }
+}
+
+// Moving forward with callbacks, the timeline stops at every member start, member end and
+// callback on the way, so that a long step (or a completion) runs them in time order.
+void RenderEntries(TweenCore& seq, double time, bool fire) {
+    if (!fire || time <= seq.seqTime) {
+        RenderEntriesOnce(seq, time, fire);
+        return;
+    }
+    const std::uint32_t serial = seq.serial;
+    for (;;) {
+        const double from = seq.seqTime;
+        double next = time;
+        for (const Entry& entry : seq.entries) {
+            double begin = entry.start;
+            double end = entry.start;
+            if (entry.record != none) {
+                const TweenCore& member = At(entry.record);
+                begin += member.delay;
+                end += Span(member);
+            }
+            if (begin > from && begin < next)
+                next = begin;
+            if (end > from && end < next)
+                next = end;
+        }
+        RenderEntriesOnce(seq, next, true);
+        if (seq.killed || seq.serial != serial || next >= time)
             return;
     }
 }
@@ -208,11 +238,11 @@ void Finish(TweenCore& rec) {
 }  // namespace
 
 double FullDuration(const TweenCore& rec) {
-    if (rec.duration <= 0.0f)
+    if (rec.duration <= 0.0)
         return 0.0;
     if (rec.loops < 0)
         return infinity;
-    return static_cast<double>(rec.duration) * rec.loops;
+    return rec.duration * rec.loops;
 }
 
 double Span(const TweenCore& rec) {
@@ -226,7 +256,7 @@ double PositionInPass(const TweenCore& rec) {
 int CompletedLoopsOf(const TweenCore& rec) {
     if (!rec.rendered)
         return 0;
-    if (rec.duration <= 0.0f)
+    if (rec.duration <= 0.0)
         return std::max(rec.loops, 0);
     double k = std::floor(rec.position / rec.duration);
     if (rec.loops > 0)
