@@ -37,7 +37,7 @@ concept TweenValue = std::same_as<T, float> || std::same_as<T, int> || std::same
 /// rotations (`glm::quat`) turn along the shorter arc.
 ///
 /// The manager registers a world reset hook on first use: a world reset drops every tween
-/// without running callbacks. Main thread only.
+/// without running callbacks (a reset must not run inside a tween callback). Main thread only.
 class TweenManager {
 public:
     /// Steps every playing tween by `scaledDelta` game seconds, or by `unscaledDelta` real

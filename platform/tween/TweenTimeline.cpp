@@ -12,6 +12,9 @@ namespace Engine::TweenDetail {
 namespace {
 
 constexpr double infinity = std::numeric_limits<double>::infinity();
+// A huge step over a short endless tween would cross passes without end; only the last
+// ones run their pass callbacks.
+constexpr double maxCrossings = 1000.0;
 
 struct Place {
     double loop;  // the pass, from 0
@@ -192,8 +195,8 @@ void RenderAt(TweenCore& rec, double target, bool fire) {
     rec.rendered = true;
     const double d = rec.duration;
     if (fire && target > prev && d > 0.0) {
-        const double from = PlaceOf(rec, prev).loop;
         const double to = PlaceOf(rec, target).loop;
+        const double from = std::max(PlaceOf(rec, prev).loop, to - maxCrossings);
         for (double k = from + 1.0; k <= to; k += 1.0) {
             rec.position = k * d;
             ApplyPass(rec, k - 1.0, d, true);
@@ -283,7 +286,9 @@ void Step(TweenCore& rec, float scaledDelta, float unscaledDelta) {
         if (rec.killed || !rec.playing)
             return;
     }
-    double dt = std::max(0.0f, rec.ignoreTimeScale ? unscaledDelta : scaledDelta);
+    double dt = rec.ignoreTimeScale ? unscaledDelta : scaledDelta;
+    if (!(dt > 0.0) || !std::isfinite(dt))
+        dt = 0.0;
     if (!rec.delayDone) {
         rec.delayElapsed += dt;
         if (rec.delayElapsed < rec.delay)
