@@ -75,6 +75,17 @@ TEST_F(TweenTest, DrivesEveryKindOfValue) {
     EXPECT_NEAR(glm::degrees(glm::angle(turn)), 90.0f, 1e-3f);
 }
 
+TEST_F(TweenTest, EasesAndCurvesShapeTheValue) {
+    float byDefault = 0, quad = 0, curved = 0;
+    TweenManager::To<float>([&] { return byDefault; }, [&](float v) { byDefault = v; }, 10.0f, 1.0f);
+    Linear(quad, 10.0f, 1.0f).SetEase(Ease::InQuad);
+    Linear(curved, 10.0f, 1.0f).SetEase(EaseCurve({{0.0f, 0.0f, 0.0f, 0.0f}, {1.0f, 1.0f, 0.0f, 0.0f}}));
+    Run(1);
+    EXPECT_FLOAT_EQ(byDefault, 4.375f);  // out-quad
+    EXPECT_FLOAT_EQ(quad, 0.625f);
+    EXPECT_FLOAT_EQ(curved, 1.5625f);
+}
+
 TEST_F(TweenTest, FromRelativeAndSpeedBased) {
     float a = 3.0f, b = 3.0f, c = 3.0f, d = 0.0f;
     TweenManager::From<float>([&] { return a; }, [&](float v) { a = v; }, 10.0f, 1.0f).SetEase(Ease::Linear);
