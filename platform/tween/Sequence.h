@@ -14,7 +14,9 @@ namespace Engine {
 /// sequence to itself throws `std::logic_error`. Adding an empty or killed handle does nothing.
 ///
 /// Callbacks placed on the timeline run when the playhead passes their time playing forward
-/// (members at the same time run in the order they were added); seeking skips them.
+/// (members at the same time run in the order they were added); seeking skips them. A long
+/// step, or a completion, stops at every member start, member end and callback on the way,
+/// so their callbacks run in time order.
 class Sequence : public Tween {
 public:
     Sequence() = default;
