@@ -15,11 +15,17 @@ HeadlessHost::HeadlessHost(const HostOptions& options) {
     double start = options.now ? static_cast<double>(*options.now) : Clock::NowUnixSecondsPrecise();
     Clock::SetSource([this, start] { return start + virtualSeconds; });
     started = HostServices::Start(options);
+    if (started) {
+        drawHook = FrameLoop::AddPhaseHook(FrameLoop::Phase::Draw,
+                                           [this] { HostServices::BuildScenes(device->Width(), device->Height()); });
+    }
 }
 
 HeadlessHost::~HeadlessHost() {
-    if (started)
+    if (started) {
+        FrameLoop::RemovePhaseHook(drawHook);
         HostServices::Stop();
+    }
     Clock::SetSource(nullptr);
 }
 
@@ -32,7 +38,7 @@ void HeadlessHost::Step(int frames) {
 }
 
 void HeadlessHost::Shot(const std::string& path) {
-    HostServices::DrawScenes(*device);
+    HostServices::DrawScenes(*device, true);
     device->SavePng(path);
 }
 

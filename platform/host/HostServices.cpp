@@ -10,6 +10,7 @@
 #include "platform/host/Host.h"
 #include "platform/input/ApplicationEvents.h"
 #include "platform/render/RenderDevice.h"
+#include "platform/render/SceneRenderer.h"
 #include "platform/scene/Resources.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/World.h"
@@ -52,9 +53,8 @@ void HostServices::Stop() {
     World::Reset();
 }
 
-void HostServices::DrawScenes(RenderDevice& device) {
-    device.Clear(Color{0.2f, 0.16f, 0.14f, 1.0f});
-    device.Present();
-}
+void HostServices::DrawScenes(RenderDevice& device, bool force) { SceneRenderer::DrawFrame(device, force); }
+
+void HostServices::BuildScenes(int width, int height) { SceneRenderer::BuildFrame(width, height); }
 
 }  // namespace Engine
