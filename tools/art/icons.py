@@ -233,6 +233,26 @@ def draw(s, name, cx, cy, size):
     close()
 
 
+def slashed(fn):
+    """The switched-off look of a setting icon: the icon, dimmed and struck through."""
+    def draw_off(s):
+        fn(s)
+        s.fill(circle(64, 64, 60), CREAM, op=0.45)
+        s.line(path("M22,22 L106,106"), 22)
+        s.line(path("M22,22 L106,106"), 9, RED)
+    return draw_off
+
+
+def star_empty(s):
+    s.obj(poly(star_points(64, 68, 56, 26)), mix(SLATE, CREAM, 0.45), (64, 40), 0.88, width=LW)
+
+
+ICONS.update({
+    "icon_music_off": slashed(music), "icon_sound_off": slashed(sound),
+    "icon_vibration_off": slashed(vibration), "icon_star_empty": star_empty,
+})
+
+
 def make():
     for name, fn in ICONS.items():
         s = Svg(128, 128, LW)

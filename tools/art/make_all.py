@@ -8,6 +8,7 @@ that a generator no longer makes does not linger.
 
 import json
 import os
+import re
 import shutil
 import sys
 
@@ -16,6 +17,7 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import backdrops  # noqa: E402
 import chefs  # noqa: E402
 import crates  # noqa: E402
+import effects  # noqa: E402
 import emblems  # noqa: E402
 import guests  # noqa: E402
 import icons  # noqa: E402
@@ -25,13 +27,32 @@ import tutorial  # noqa: E402
 import ui  # noqa: E402
 
 
+FORBIDDEN = ("<text", "<use", "<clipPath", "clip-path", "<mask", "<filter", "<image", "<style")
+PAINT = re.compile(r'(?:fill|stroke|stop-color)="([^"]*)"')
+GOOD_PAINT = re.compile(r"^(#[0-9a-f]{6}|none|url\(#g\d+\))$")
+
+
+def check(name):
+    """Refuse anything the game's rasteriser would silently drop or misread."""
+    with open(os.path.join(svg.ROOT, name + ".svg")) as f:
+        text = f.read()
+    for word in FORBIDDEN:
+        if word in text:
+            raise SystemExit("%s uses %s, which the game cannot draw" % (name, word))
+    for paint in PAINT.findall(text):
+        if not GOOD_PAINT.match(paint):
+            raise SystemExit("%s has the colour %r; write #rrggbb" % (name, paint))
+
+
 def main():
     if os.path.isdir(svg.ROOT):
         shutil.rmtree(svg.ROOT)
     os.makedirs(svg.ROOT)
-    for module in (crates, chefs, guests, backdrops, icons, ui, emblems, tutorial):
+    for module in (crates, chefs, guests, backdrops, icons, ui, emblems, tutorial, effects):
         module.make()
     names = sorted(svg.WRITTEN)
+    for name in names:
+        check(name)
     manifest = {
         "format": "svg",
         "assets": names,

@@ -20,6 +20,12 @@ def _num(v):
     return str(v)
 
 
+def _pct(fraction):
+    # gradient geometry as percentages: the rasteriser reads bare numbers as
+    # user units, not as fractions of the shape's box
+    return _num(round(fraction * 100.0, 1)) + "%"
+
+
 def attrs(**kw):
     out = []
     for k, v in kw.items():
@@ -103,7 +109,7 @@ class Svg:
         gid = "g%d" % self._ids
         st = "".join('<stop offset="%s" stop-color="%s"/>' % (_num(float(o)), c) for o, c in stops)
         self.defs.append('<linearGradient id="%s" x1="%s" y1="%s" x2="%s" y2="%s">%s</linearGradient>'
-                         % (gid, _num(x1), _num(y1), _num(x2), _num(y2), st))
+                         % (gid, _pct(x1), _pct(y1), _pct(x2), _pct(y2), st))
         return "url(#%s)" % gid
 
     def radial(self, stops, cx=0.5, cy=0.5, r=0.5):
@@ -112,7 +118,7 @@ class Svg:
         st = "".join('<stop offset="%s" stop-color="%s" stop-opacity="%s"/>'
                      % (_num(float(o)), c, _num(float(a))) for o, c, a in stops)
         self.defs.append('<radialGradient id="%s" cx="%s" cy="%s" r="%s">%s</radialGradient>'
-                         % (gid, _num(cx), _num(cy), _num(r), st))
+                         % (gid, _pct(cx), _pct(cy), _pct(r), st))
         return "url(#%s)" % gid
 
     # Painting helpers -------------------------------------------------
