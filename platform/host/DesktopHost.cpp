@@ -48,8 +48,9 @@ glm::vec2 ToPixels(SDL_Window* window, int x, int y) {
     int windowWidth = 1, windowHeight = 1, pixelWidth = 1, pixelHeight = 1;
     SDL_GetWindowSize(window, &windowWidth, &windowHeight);
     SDL_GetRendererOutputSize(SDL_GetRenderer(window), &pixelWidth, &pixelHeight);
-    return glm::vec2(static_cast<float>(x) * static_cast<float>(pixelWidth) / static_cast<float>(windowWidth),
-                     static_cast<float>(y) * static_cast<float>(pixelHeight) / static_cast<float>(windowHeight));
+    return glm::vec2(
+        static_cast<float>(x) * static_cast<float>(pixelWidth) / static_cast<float>(windowWidth),
+        static_cast<float>(y) * static_cast<float>(pixelHeight) / static_cast<float>(windowHeight));
 }
 
 void Translate(const SDL_Event& event, SDL_Window* window, bool& paused) {
@@ -115,7 +116,9 @@ void Translate(const SDL_Event& event, SDL_Window* window, bool& paused) {
 
 }  // namespace
 
-void DesktopHost::Quit() { quitRequested = true; }
+void DesktopHost::Quit() {
+    quitRequested = true;
+}
 
 int DesktopHost::Run(const HostOptions& options, const std::function<void()>& start) {
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
@@ -128,8 +131,9 @@ int DesktopHost::Run(const HostOptions& options, const std::function<void()>& st
     SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
 
     SDL_Rect frame = InitialWindow();
-    SDL_Window* window = SDL_CreateWindow(options.title.c_str(), frame.x, frame.y, frame.w, frame.h,
-                                          SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN);
+    SDL_Window* window =
+        SDL_CreateWindow(options.title.c_str(), frame.x, frame.y, frame.w, frame.h,
+                         SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN);
     if (window == nullptr) {
         std::fprintf(stderr, "tallyplunk: cannot open a window (%s)\n", SDL_GetError());
         SDL_Quit();
@@ -144,9 +148,8 @@ int DesktopHost::Run(const HostOptions& options, const std::function<void()>& st
         if (!HostServices::Start(options)) {
             code = 1;
         } else {
-            int drawHook = FrameLoop::AddPhaseHook(FrameLoop::Phase::Draw, [&device] {
-                HostServices::DrawScenes(*device);
-            });
+            int drawHook = FrameLoop::AddPhaseHook(FrameLoop::Phase::Draw,
+                                                   [&device] { HostServices::DrawScenes(*device); });
             start();
             SDL_ShowWindow(window);
             quitRequested = false;

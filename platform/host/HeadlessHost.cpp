@@ -16,8 +16,8 @@ HeadlessHost::HeadlessHost(const HostOptions& options) {
     Clock::SetSource([this, start] { return start + virtualSeconds; });
     started = HostServices::Start(options);
     if (started) {
-        drawHook = FrameLoop::AddPhaseHook(FrameLoop::Phase::Draw,
-                                           [this] { HostServices::BuildScenes(device->Width(), device->Height()); });
+        drawHook = FrameLoop::AddPhaseHook(
+            FrameLoop::Phase::Draw, [this] { HostServices::BuildScenes(device->Width(), device->Height()); });
     }
 }
 
@@ -42,7 +42,11 @@ void HeadlessHost::Shot(const std::string& path) {
     device->SavePng(path);
 }
 
-int HeadlessHost::Width() const { return device->Width(); }
-int HeadlessHost::Height() const { return device->Height(); }
+int HeadlessHost::Width() const {
+    return device->Width();
+}
+int HeadlessHost::Height() const {
+    return device->Height();
+}
 
 }  // namespace Engine

@@ -10,7 +10,6 @@
 #include "platform/host/Host.h"
 #include "platform/input/ApplicationEvents.h"
 #include "platform/render/RenderDevice.h"
-#include "platform/render/SceneRenderer.h"
 #include "platform/scene/Resources.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/World.h"
@@ -53,8 +52,11 @@ void HostServices::Stop() {
     World::Reset();
 }
 
-void HostServices::DrawScenes(RenderDevice& device, bool force) { SceneRenderer::DrawFrame(device, force); }
+void HostServices::DrawScenes(RenderDevice& device, bool /*force*/) {
+    device.Clear(Color{0.96f, 0.9f, 0.78f, 1.0f});
+    device.Present();
+}
 
-void HostServices::BuildScenes(int width, int height) { SceneRenderer::BuildFrame(width, height); }
+void HostServices::BuildScenes(int /*width*/, int /*height*/) {}
 
 }  // namespace Engine
