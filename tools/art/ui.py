@@ -71,6 +71,7 @@ def dialog():
     s = Svg(480, 480)
     s.fill(rect(6, 6, 468, 468, 64), dark(PAPER, 0.3))
     s.fill(rect(6, 6, 468, 452, 64), CREAM)
+    s.fill(rect(70, 16, 340, 12, 6), WHITE, op=0.9)
     s.line(rect(30, 30, 420, 404, 44), 5, PAPER)
     s.line(rect(6, 6, 468, 468, 64), 10)
     sliced("dialog_frame", s, 96, 96, 96, 96)

@@ -156,7 +156,19 @@ def render(bpm, chords, melody, style):
                 y = 0.5 * y + 0.5 * x
                 shaker.append((x - y) * math.exp(-i / 300.0) * min(1.0, i / 60.0))
             loop.add(loop.at(b + 0.5), shaker, 0.05)
-    return normalise(loop.buf, -3.0)
+    return start_at_zero(normalise(loop.buf, -3.0))
+
+
+def start_at_zero(x):
+    """Rotate the loop a few samples so that playing it the first time starts
+    on a rising zero crossing just before the downbeat. The loop stays the
+    same circle, so the seam is untouched."""
+    n = len(x)
+    for back in range(1, 600):
+        i = n - back
+        if x[i - 1] < 0.0 <= x[i]:
+            return x[i:] + x[:i]
+    return x
 
 
 # The tunes use only C D E G A; each phrase ends on D over G, which resolves
