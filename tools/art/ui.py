@@ -152,6 +152,13 @@ def overlays():
     s.fill(ellipse(42, 32, 14, 7), WHITE, op=0.6)
     s.line(circle(55, 56, 50), 8)
     save("UI/hud_level", s)
+    # the mark on a block that carries a play-money reward: the gem on a gold disc
+    s = Svg(96, 96)
+    s.fill(circle(48, 51, 42), dark(GOLD, 0.3))
+    s.fill(circle(48, 48, 40), GOLD)
+    s.line(circle(48, 50, 42), 6)
+    icons.draw(s, "icon_gem", 48, 50, 60)
+    save("UI/cash_reward_mark", s)
 
 
 def bubbles():
