@@ -126,11 +126,11 @@ def prop(s, kind):
         for x in (254, 278):
             s.line(path("M%d,186 C%d,176 %d,168 %d,156" % (x, x - 6, x + 6, x)), 5, WHITE)
     elif kind == "pan":
-        s.line(path("M266,262 L232,180"), 18)
-        s.line(path("M266,262 L232,180"), 8, INK)
-        s.obj(ellipse(230, 150, 62, 30), "#4d4a5e", (230, 138), 0.86, width=LW)
-        s.flat(ellipse(230, 146, 16, 10), WHITE, 4)
-        s.fill(circle(230, 146, 6), YELLOW)
+        s.line(path("M266,262 L270,140"), 18)
+        s.line(path("M266,262 L270,140"), 8, INK)
+        s.obj(ellipse(268, 112, 50, 25), "#4d4a5e", (268, 102), 0.86, width=LW)
+        s.flat(ellipse(268, 108, 16, 10), WHITE, 4)
+        s.fill(circle(268, 108, 6), YELLOW)
     elif kind == "spatula":
         s.line(path("M266,262 L266,170"), 14)
         s.line(path("M266,262 L266,170"), 6, INK)

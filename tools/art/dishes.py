@@ -74,19 +74,19 @@ def dumpling(s, w):
 
 
 def tempura(s, w):
-    # crisp batter: a ring of outlined bumps, then the body covering their insides
-    close = s.group("rotate(-28)")
-    s.flat(path("M30,0 L50,-16 L46,0 L50,16 Z"), TUNA, w)
-    for i in range(9):
-        x = -38 + i * 8.5
-        for y in (-13, 13):
-            s.flat(circle(x, y, 8), YELLOW, w)
-    s.flat(circle(-42, 0, 13), YELLOW, w)
-    s.fill(rect(-44, -13, 80, 26, 13), YELLOW)
-    s.fill(rect(-40, 2, 74, 10, 5), dark(YELLOW, 0.15))
-    for x in (-30, -14, 2, 18):
-        s.fill(circle(x, -5, 3), light(YELLOW, 0.6))
-    close()
+    # a curled fried shrimp: a bumpy batter curve ending in a red tail fan
+    def at(u):
+        p0, p1, p2 = (-34, 28), (-38, -34), (22, -22)
+        return tuple((1 - u) ** 2 * a + 2 * (1 - u) * u * b + u * u * c for a, b, c in zip(p0, p1, p2))
+    beads = [(at(i / 8.0), 15 - i * 0.6) for i in range(9)]
+    for (x, y), r in beads:
+        s.flat(circle(x, y, r), YELLOW, w)
+    for (x, y), r in beads:
+        s.fill(circle(x, y, r - w / 2), YELLOW)
+    for (x, y), r in beads[1:-1:2]:
+        s.fill(circle(x - 3, y - 3, 3.5), light(YELLOW, 0.6))
+    s.flat(path("M18,-22 C30,-40 44,-44 50,-38 C44,-30 44,-24 52,-14 C42,-10 30,-12 18,-22Z"), TUNA, w)
+    s.line(path("M26,-24 L44,-36 M26,-22 L46,-18"), w * 0.5, light(TUNA, 0.5))
 
 
 def dango(s, w):

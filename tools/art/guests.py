@@ -24,7 +24,7 @@ GUESTS = [
     ("rabbit", WHITE, "tall", PINK, ("bow", "teeth")),
     ("bear", BROWN, "round", GREEN, ("muzzle", "nose")),
     ("fox", "#ee7a3a", "big_pointy", TEAL, ("fox_cheeks", "nose")),
-    ("panda", WHITE, "round_black", LIME, ("panda_eyes", "nose")),
+    ("panda", WHITE, "round_black", PINK, ("panda_eyes", "nose")),
     ("penguin", BLACK, "none", RED, ("penguin_face", "beak", "scarf")),
     ("frog", GREEN, "frog_eyes", YELLOW, ("wide_smile",)),
     ("owl", WOOD, "tufts", PURPLE, ("owl_eyes", "beak")),
@@ -214,9 +214,23 @@ def shoulders(s, g, bottom=324):
         s.flat(rect(CX + 20, 226, 26, 60, 10), YELLOW, LW)
 
 
+def bamboo(s):
+    """The panda's bamboo sprig, standing up behind its right ear."""
+    stalk = path("M%d,%d L%d,%d" % (CX + 70, CY + 20, CX + 112, CY - 130))
+    s.line(stalk, 26)
+    s.line(stalk, 13, LIME)
+    for y in (CY - 40, CY - 95):
+        x = CX + 70 + (CY + 20 - y) * 42 / 150
+        s.line(path("M%d,%d L%d,%d" % (x - 9, y, x + 9, y + 3)), 5)
+        s.flat(path("M%d,%d C%d,%d %d,%d %d,%d C%d,%d %d,%d %d,%dZ" % (
+            x, y, x + 18, y - 26, x + 46, y - 28, x + 58, y - 22, x + 46, y - 8, x + 22, y - 2, x, y)), GREEN, 5)
+
+
 def face_picture(g):
     s = Svg(320, 320, LW)
     shoulders(s, g)
+    if g[0] == "panda":
+        bamboo(s)
     ears(s, g)
     head(s, g)
     features(s, g)
@@ -240,6 +254,8 @@ def full_picture(g):
         s.line(arm, 40)
         s.line(arm, 24, shirt)
         s.flat(circle(CX + d * 92, 346, 16), fur if fur != WHITE else CREAM, LW * 0.8)
+    if g[0] == "panda":
+        bamboo(s)
     ears(s, g)
     head(s, g)
     features(s, g)

@@ -71,6 +71,7 @@ def dialog():
     s = Svg(480, 480)
     s.fill(rect(6, 6, 468, 468, 64), dark(PAPER, 0.3))
     s.fill(rect(6, 6, 468, 452, 64), CREAM)
+    s.fill(rect(70, 16, 340, 12, 6), WHITE, op=0.9)
     s.line(rect(30, 30, 420, 404, 44), 5, PAPER)
     s.line(rect(6, 6, 468, 468, 64), 10)
     sliced("dialog_frame", s, 96, 96, 96, 96)
@@ -151,6 +152,13 @@ def overlays():
     s.fill(ellipse(42, 32, 14, 7), WHITE, op=0.6)
     s.line(circle(55, 56, 50), 8)
     save("UI/hud_level", s)
+    # the mark on a block that carries a play-money reward: the gem on a gold disc
+    s = Svg(96, 96)
+    s.fill(circle(48, 51, 42), dark(GOLD, 0.3))
+    s.fill(circle(48, 48, 40), GOLD)
+    s.line(circle(48, 50, 42), 6)
+    icons.draw(s, "icon_gem", 48, 50, 60)
+    save("UI/cash_reward_mark", s)
 
 
 def bubbles():

@@ -103,7 +103,7 @@ def render(bpm, chords, melody, style):
                 octave = 3
             m = pitch(name, octave)
             v = note(freq(m), beat_s * 4 + 0.5, SOFT, 0.25, 1.5, 0.5, sustain=0.55, detune=0.003)
-            loop.add(loop.at(bar * 4), v, 0.10)
+            loop.add(loop.at(bar * 4), v, 0.07)
     # bass
     for bar, chord in enumerate(chords):
         root = pitch(CHORDS[chord][0], 2)
@@ -133,7 +133,7 @@ def render(bpm, chords, melody, style):
     for onset, dur, m in parse_melody(melody):
         v = note(freq(m), beat_s * dur + 0.25, PLUCK if style == "board" else SOFT, 0.012, 2.2, 0.2,
                  sustain=0.25)
-        mel.add(mel.at(onset), v, 0.26)
+        mel.add(mel.at(onset), v, 0.40)
     delay = loop.beat * 3 // 4
     echoed = list(mel.buf)
     for _ in range(2):
@@ -156,7 +156,19 @@ def render(bpm, chords, melody, style):
                 y = 0.5 * y + 0.5 * x
                 shaker.append((x - y) * math.exp(-i / 300.0) * min(1.0, i / 60.0))
             loop.add(loop.at(b + 0.5), shaker, 0.05)
-    return normalise(loop.buf, -3.0)
+    return start_at_zero(normalise(loop.buf, -3.0))
+
+
+def start_at_zero(x):
+    """Rotate the loop a few samples so that playing it the first time starts
+    on a rising zero crossing just before the downbeat. The loop stays the
+    same circle, so the seam is untouched."""
+    n = len(x)
+    for back in range(1, 600):
+        i = n - back
+        if x[i - 1] < 0.0 <= x[i]:
+            return x[i:] + x[:i]
+    return x
 
 
 # The tunes use only C D E G A; each phrase ends on D over G, which resolves

@@ -29,10 +29,10 @@ def arpeggio(notes, step, seconds_each=0.4, timbre=BELL, decay=7.0, glide=0.0):
 
 
 def merge(n):
-    """Merge number n (1..15): a bloop on step n-1 of the scale, with its upper neighbour."""
+    """Merge number n (1..15): a rising bloop on step n-1 of the scale, and a bell two steps higher."""
     m = penta(n - 1)
-    out = tone(freq(m), 0.32, MARIMBA, attack=0.004, decay=11.0, glide=0.25)
-    mix_into(out, tone(freq(penta(n + 1)), 0.28, BELL, attack=0.004, decay=12.0, amp=0.45), 0.06)
+    out = tone(freq(m), 0.32, MARIMBA, attack=0.004, decay=11.0, glide=-0.12)
+    mix_into(out, tone(freq(penta(n + 1)), 0.28, BELL, attack=0.004, decay=12.0, amp=0.3), 0.06)
     return echo(out, 0.11, 0.22, 0.12)
 
 
