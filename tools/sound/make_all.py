@@ -16,6 +16,7 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 import music  # noqa: E402
 import sfx  # noqa: E402
+import audio_table  # noqa: E402
 import synth  # noqa: E402
 
 ROOT = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "Resources"))
@@ -49,6 +50,7 @@ def main():
         json.dump(entries, f, indent=1)
         f.write("\n")
     print("%d sounds, %d music loops" % (len(entries["sounds"]), len(entries["music"])))
+    audio_table.main()
 
 
 if __name__ == "__main__":
