@@ -8,7 +8,8 @@ ENGINE_ASSET(AnimatorController);
 
 void AnimatorParameterData::Describe(Fields<AnimatorParameterData>& fields) {
     fields.Add("name", &AnimatorParameterData::name);
-    fields.Add("type", &AnimatorParameterData::type);
+    // "type" names the asset or component type in data, so the parameter's is its "kind".
+    fields.Add("kind", &AnimatorParameterData::type);
     fields.Add("defaultFloat", &AnimatorParameterData::defaultFloat);
     fields.Add("defaultInt", &AnimatorParameterData::defaultInt);
     fields.Add("defaultBool", &AnimatorParameterData::defaultBool);

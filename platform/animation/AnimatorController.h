@@ -97,7 +97,7 @@ struct AnimatorLayerData {
 
 /// The state machine an `Animator` runs: layers of states over clips, parameters and
 /// transitions. In data: {"type": "AnimatorController", "parameters": [{"name": "open",
-/// "type": "Trigger"}], "layers": [{"name": "Base Layer", "states": [{"name": "Idle",
+/// "kind": "Trigger"}], "layers": [{"name": "Base Layer", "states": [{"name": "Idle",
 /// "clip": "Clips/LAni_idle", "loop": true, "transitions": [{"to": "Open", "conditions":
 /// [{"parameter": "open", "mode": "If"}]}]}, {"name": "Open", "clip": "Clips/LAni_open"}]}]}.
 class AnimatorController final : public Asset {

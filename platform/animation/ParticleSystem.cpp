@@ -55,8 +55,8 @@ void ParticleSystem::Play(bool withChildren) {
             continue;
         system->playing = true;
         system->emitting = true;
-        system->cycleTime = 0.0f;
-        system->rateCarry = 0.0f;
+        system->cycleTime = 0.0;
+        system->rateCarry = 0.0;
     }
 }
 
@@ -65,7 +65,7 @@ void ParticleSystem::Stop(bool withChildren, ParticleStopBehavior behavior) {
         system->playing = false;
         system->emitting = false;
         system->paused = false;
-        system->cycleTime = 0.0f;
+        system->cycleTime = 0.0;
         if (behavior == ParticleStopBehavior::StopEmittingAndClear)
             system->particles.clear();
     }
@@ -140,22 +140,23 @@ void ParticleSystem::EmitNow(int count) {
 }
 
 void ParticleSystem::RunEmission(float seconds) {
-    float remaining = seconds;
+    double remaining = seconds;
     for (int cycles = 0; emitting && cycles < maximumCyclesPerStep; ++cycles) {
-        float duration = std::max(main.duration, shortestCycle);
-        float from = cycleTime;
-        float to = from + remaining;
+        double duration = std::max(main.duration, shortestCycle);
+        double from = cycleTime;
+        double to = from + remaining;
         bool wraps = to >= duration;
-        float end = wraps ? duration : to;
+        double end = wraps ? duration : to;
         // The last cycle of a system that does not loop includes its very end.
         bool closing = wraps && !main.looping;
         if (emission.enabled) {
             for (const auto& burst : emission.bursts) {
-                if (burst.time >= from && (burst.time < end || (closing && burst.time == end)))
+                double at = burst.time;
+                if (at >= from && (at < end || (closing && at == end)))
                     EmitNow(burst.count);
             }
-            rateCarry += std::max(emission.rateOverTime, 0.0f) * (end - from);
-            float whole = std::floor(rateCarry);
+            rateCarry += static_cast<double>(std::max(emission.rateOverTime, 0.0f)) * (end - from);
+            double whole = std::floor(rateCarry);
             rateCarry -= whole;
             EmitNow(static_cast<int>(whole));
         }
@@ -168,9 +169,9 @@ void ParticleSystem::RunEmission(float seconds) {
             emitting = false;
             return;
         }
-        cycleTime = 0.0f;
+        cycleTime = 0.0;
         remaining = to - duration;
-        if (remaining <= 0.0f)
+        if (remaining <= 0.0)
             return;
     }
 }

@@ -58,7 +58,7 @@ public:
     bool isStopped() const { return !playing && !paused && particles.empty(); }
     int particleCount() const { return static_cast<int>(particles.size()); }
     /// Seconds into the current cycle.
-    float time() const { return cycleTime; }
+    float time() const { return static_cast<float>(cycleTime); }
 
     /// Copies up to `out.size()` live particles into `out`; returns how many.
     int GetParticles(std::span<Particle> out) const;
@@ -93,8 +93,9 @@ private:
 
     std::vector<Particle> particles;
     ParticleHook particleHook;
-    float cycleTime = 0.0f;
-    float rateCarry = 0.0f;
+    // Kept in double so that a long play does not drift off its cycle boundaries.
+    double cycleTime = 0.0;
+    double rateCarry = 0.0;
     bool playing = false;
     bool emitting = false;
     bool paused = false;
