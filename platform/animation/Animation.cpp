@@ -102,19 +102,19 @@ int Animation::GetClipCount() {
 
 AnimationState& Animation::AddClip(AnimationClip& added, std::string_view name) {
     EnsureStates();
-    auto state = std::make_unique<AnimationState>();
-    state->stateName = std::string(name);
-    state->stateClip = &added;
     // Bind at once: a curve that names what does not exist fails here, naming the entity.
-    state->binding = std::make_unique<ClipBinding>(added, entity());
-    auto it = std::find_if(states.begin(), states.end(),
-                           [name](const std::unique_ptr<AnimationState>& s) { return s->stateName == name; });
-    if (it != states.end()) {
-        *it = std::move(state);
-        return **it;
+    auto binding = std::make_unique<ClipBinding>(added, entity());
+    AnimationState* state = Find(name);
+    if (state == nullptr) {
+        states.push_back(std::make_unique<AnimationState>());
+        state = states.back().get();
+        state->stateName = std::string(name);
     }
-    states.push_back(std::move(state));
-    return *states.back();
+    // A state replaced in place stays the object its holders point at.
+    StopState(*state);
+    state->stateClip = &added;
+    state->binding = std::move(binding);
+    return *state;
 }
 
 void Animation::RemoveClip(std::string_view name) {
@@ -146,9 +146,10 @@ bool Animation::Play(std::string_view name) {
         state->playing = true;
         state->fresh = true;
         ++state->generation;
-        // The tree may have changed since the clip was added.
-        if (AnimationClip* c = state->clip())
-            state->binding = std::make_unique<ClipBinding>(*c, entity());
+        // Parts of the tree that were missing when the clip was added may be there now.
+        AnimationClip* c = state->clip();
+        if (c != nullptr && (!state->binding || !state->binding->Complete()))
+            state->binding = std::make_unique<ClipBinding>(*c, entity(), false);
     }
     return true;
 }

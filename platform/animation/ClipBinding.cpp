@@ -66,7 +66,7 @@ const CurveChannels::Resolver* CurveChannels::Find(const FieldCodec& codec) {
     return it == table.end() ? nullptr : &it->second;
 }
 
-ClipBinding::ClipBinding(const AnimationClip& clip, Entity& root) : clip(&clip) {
+ClipBinding::ClipBinding(const AnimationClip& clip, Entity& root, bool reportMissing) : clip(&clip) {
     const auto& curves = clip.Curves();
     auto fail = [&](const ClipCurve& curve, const std::string& what) {
         throw DataError("clip \"" + clip.name + "\" on \"" + root.Path() + "\": curve \"" + curve.path + ":" +
@@ -131,8 +131,10 @@ ClipBinding::ClipBinding(const AnimationClip& clip, Entity& root) : clip(&clip) 
 
         Entity* at = curve.path.empty() ? &root : root.Find(curve.path);
         if (at == nullptr) {
-            Log::Warning("clip \"" + clip.name + "\" on \"" + root.Path() + "\": no entity \"" + curve.path +
-                         "\"");
+            complete = false;
+            if (reportMissing)
+                Log::Warning("clip \"" + clip.name + "\" on \"" + root.Path() + "\": no entity \"" +
+                             curve.path + "\"");
             continue;
         }
         switch (target.kind) {
@@ -163,8 +165,10 @@ ClipBinding::ClipBinding(const AnimationClip& clip, Entity& root) : clip(&clip) 
                     }
                 }
                 if (found == nullptr) {
-                    Log::Warning("clip \"" + clip.name + "\" on \"" + root.Path() + "\": \"" + curve.path +
-                                 "\" has no " + curve.component);
+                    complete = false;
+                    if (reportMissing)
+                        Log::Warning("clip \"" + clip.name + "\" on \"" + root.Path() + "\": \"" +
+                                     curve.path + "\" has no " + curve.component);
                     continue;
                 }
                 if (target.kind == Kind::Channel &&

@@ -29,14 +29,16 @@ public:
 class ClipBinding {
 public:
     /// Throws `DataError`, naming the clip and `root`, for a curve whose type, field or
-    /// property does not exist; a path or a component missing from this tree is logged once
-    /// and its curve left out.
-    ClipBinding(const AnimationClip& clip, Entity& root);
+    /// property does not exist; a path or a component missing from this tree leaves its
+    /// curve out, with a warning when `reportMissing`.
+    ClipBinding(const AnimationClip& clip, Entity& root, bool reportMissing = true);
 
     /// Writes the value of every bound curve at clip time `time` (already wrapped).
     void Apply(float time) const;
 
     const AnimationClip& Clip() const { return *clip; }
+    /// Every curve found its target.
+    bool Complete() const { return complete; }
 
 private:
     enum class Kind { Position, Euler, Scale, Active, Float, Double, Bool, Int, Channel };
@@ -57,6 +59,7 @@ private:
     };
 
     const AnimationClip* clip;
+    bool complete = true;
     std::vector<TransformGroup> transforms;
     std::vector<Target> others;
 };
