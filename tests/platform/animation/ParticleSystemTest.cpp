@@ -193,6 +193,26 @@ TEST_F(ParticleSystemTest, DataShapesAndTheGeneratorGiveTheSameParticlesEveryRun
     half.startLifetime = 2.0f;
     half.remainingLifetime = 1.0f;
     EXPECT_FLOAT_EQ(probe.CurrentSize(half), 0.25f);
+    probe.colorOverLifetime = {true, glm::vec4(1.0f), glm::vec4(0.0f, 1.0f, 1.0f, 0.0f)};
+    half.startColor = glm::vec4(1.0f, 0.5f, 1.0f, 1.0f);
+    EXPECT_EQ(probe.CurrentColor(half), glm::vec4(0.5f, 0.5f, 1.0f, 0.5f));
+}
+
+TEST_F(ParticleSystemTest, ASwitchedOffEffectIsEmptyAndPlaysAfreshWhenBack) {
+    ParticleSystem& system = MakeSystem();
+    system.emission.SetBursts({{0.0f, 5}});
+    EXPECT_TRUE(system.isPlaying()) << "plays when enabled";
+    system.Simulate(0.1f);
+    EXPECT_EQ(system.particleCount(), 5);
+    system.entity().SetActive(false);
+    EXPECT_EQ(system.particleCount(), 0);
+    system.entity().SetActive(true);
+    system.Simulate(0.1f);
+    EXPECT_EQ(system.particleCount(), 5) << "the burst of a new cycle";
+    system.Pause();
+    system.Simulate(10.0f);
+    EXPECT_EQ(system.particleCount(), 5);
+    EXPECT_FLOAT_EQ(system.time(), 0.1f);
 }
 
 }  // namespace
