@@ -26,8 +26,22 @@ public:
         fields.Add("frame", &ClipTarget::frame);
         fields.Add("label", &ClipTarget::label);
         fields.Method("Mark", &ClipTarget::Mark);
+        fields.Method("Again", &ClipTarget::Again);
     }
     void Mark(std::string what) { journal.push_back(std::move(what)); }
+    // What a driver does at a clip's end: rewrite the clip's events and play it again.
+    void Again() {
+        journal.push_back("again");
+        auto* animation = GetComponent<Animation>();
+        AnimationState* state = animation->GetState("slide");
+        state->clip()->RemoveAllEvents();
+        ClipEvent end;
+        end.time = state->length();
+        end.functionName = "Again";
+        state->clip()->AddEvent(end);
+        state->SetTime(0.0f);
+        animation->Play("slide");
+    }
 
     float alpha = 1.0f;
     glm::vec4 color{1.0f};
@@ -173,6 +187,23 @@ TEST_F(AnimationTest, ACallbackCanReplayTheStateThatJustEnded) {
     animation.Advance(0.5f);
     EXPECT_EQ(ends, 2);
     EXPECT_FALSE(animation.isPlaying());
+}
+
+TEST_F(AnimationTest, AReceiverMayRewriteTheClipsEventsAndReplayIt) {
+    Animation& animation = MakeSlider();
+    (*animation["slide"]).wrapMode = WrapMode::Once;
+    ClipEvent end;
+    end.time = 1.0f;
+    end.functionName = "Again";
+    animation["slide"]->clip()->AddEvent(end);
+    animation.Play("slide");
+    for (int i = 0; i < 12; ++i)
+        animation.Advance(0.25f);
+    // The first pass still delivers its marks; later passes have only the driver's event.
+    // The replay moves the state, so the end of the pass it cut short is not reported: a
+    // listener would take it for the end of the new play.
+    EXPECT_EQ(journal, (std::vector<std::string>{"0", "0.5", "1", "again", "again", "again"}));
+    EXPECT_TRUE(animation.isPlaying());
 }
 
 TEST_F(AnimationTest, CurvesDriveTransformsFieldsChannelsAndActiveFlags) {
