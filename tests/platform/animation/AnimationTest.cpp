@@ -27,7 +27,9 @@ public:
         fields.Add("label", &ClipTarget::label);
         fields.Method("Mark", &ClipTarget::Mark);
         fields.Method("Again", &ClipTarget::Again);
+        fields.Method("Vanish", &ClipTarget::Vanish);
     }
+    void Vanish() { SceneManager::DestroyImmediate(entity()); }
     void Mark(std::string what) { journal.push_back(std::move(what)); }
     // What a driver does at a clip's end: rewrite the clip's events and play it again.
     void Again() {
@@ -204,6 +206,19 @@ TEST_F(AnimationTest, AReceiverMayRewriteTheClipsEventsAndReplayIt) {
     // listener would take it for the end of the new play.
     EXPECT_EQ(journal, (std::vector<std::string>{"0", "0.5", "1", "again", "again", "again"}));
     EXPECT_TRUE(animation.isPlaying());
+}
+
+TEST_F(AnimationTest, AReceiverMayDestroyTheEntityInTheMiddleOfAStep) {
+    Animation& animation = MakeSlider();
+    ClipEvent vanish;
+    vanish.time = 0.25f;
+    vanish.functionName = "Vanish";
+    animation["slide"]->clip()->AddEvent(vanish);
+    Ref<Entity> entity(&animation.entity());
+    animation.Play("slide");
+    animation.Advance(2.0f);
+    EXPECT_FALSE(entity);
+    EXPECT_EQ(journal, (std::vector<std::string>{"0"}));
 }
 
 TEST_F(AnimationTest, CurvesDriveTransformsFieldsChannelsAndActiveFlags) {
