@@ -1,5 +1,6 @@
 #include "framework/foundation/BigInteger.h"
 
+#include <cstdlib>
 #include <stdexcept>
 
 #include "framework/foundation/BigIntegerImpl.h"
@@ -56,7 +57,8 @@ std::string BigInteger::ToString() const {
 }
 
 double BigInteger::ToDouble() const {
-    return value->number.convert_to<double>();
+    // Through the decimal text, which the C library rounds correctly to the nearest double.
+    return std::strtod(value->number.str().c_str(), nullptr);
 }
 
 int BigInteger::Sign() const {

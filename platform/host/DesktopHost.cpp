@@ -7,6 +7,7 @@
 #include <cstdio>
 
 #include "platform/device/Log.h"
+#include "platform/host/Screen.h"
 #include "platform/input/ApplicationEvents.h"
 #include "platform/input/Input.h"
 #include "platform/render/RenderDevice.h"
@@ -48,8 +49,15 @@ glm::vec2 ToPixels(SDL_Window* window, int x, int y) {
     int windowWidth = 1, windowHeight = 1, pixelWidth = 1, pixelHeight = 1;
     SDL_GetWindowSize(window, &windowWidth, &windowHeight);
     SDL_GetRendererOutputSize(SDL_GetRenderer(window), &pixelWidth, &pixelHeight);
-    return glm::vec2(static_cast<float>(x) * static_cast<float>(pixelWidth) / static_cast<float>(windowWidth),
-                     static_cast<float>(y) * static_cast<float>(pixelHeight) / static_cast<float>(windowHeight));
+    return glm::vec2(
+        static_cast<float>(x) * static_cast<float>(pixelWidth) / static_cast<float>(windowWidth),
+        static_cast<float>(y) * static_cast<float>(pixelHeight) / static_cast<float>(windowHeight));
+}
+
+void UpdateOutputSize(SDL_Window* window) {
+    int width = 0, height = 0;
+    SDL_GetRendererOutputSize(SDL_GetRenderer(window), &width, &height);
+    Screen::SetOutputSize(width, height);
 }
 
 void Translate(const SDL_Event& event, SDL_Window* window, bool& paused) {
@@ -115,7 +123,9 @@ void Translate(const SDL_Event& event, SDL_Window* window, bool& paused) {
 
 }  // namespace
 
-void DesktopHost::Quit() { quitRequested = true; }
+void DesktopHost::Quit() {
+    quitRequested = true;
+}
 
 int DesktopHost::Run(const HostOptions& options, const std::function<void()>& start) {
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
@@ -128,8 +138,9 @@ int DesktopHost::Run(const HostOptions& options, const std::function<void()>& st
     SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
 
     SDL_Rect frame = InitialWindow();
-    SDL_Window* window = SDL_CreateWindow(options.title.c_str(), frame.x, frame.y, frame.w, frame.h,
-                                          SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN);
+    SDL_Window* window =
+        SDL_CreateWindow(options.title.c_str(), frame.x, frame.y, frame.w, frame.h,
+                         SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN);
     if (window == nullptr) {
         std::fprintf(stderr, "tallyplunk: cannot open a window (%s)\n", SDL_GetError());
         SDL_Quit();
@@ -144,12 +155,13 @@ int DesktopHost::Run(const HostOptions& options, const std::function<void()>& st
         if (!HostServices::Start(options)) {
             code = 1;
         } else {
-            int drawHook = FrameLoop::AddPhaseHook(FrameLoop::Phase::Draw, [&device] {
-                HostServices::DrawScenes(*device);
-            });
+            int drawHook = FrameLoop::AddPhaseHook(FrameLoop::Phase::Draw,
+                                                   [&device] { HostServices::DrawScenes(*device); });
+            quitRequested = false;
+            Screen::SetQuitHandler([] { quitRequested = true; });
+            UpdateOutputSize(window);
             start();
             SDL_ShowWindow(window);
-            quitRequested = false;
             bool paused = false;
             Uint64 last = SDL_GetPerformanceCounter();
             const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
@@ -170,14 +182,16 @@ int DesktopHost::Run(const HostOptions& options, const std::function<void()>& st
                 Uint64 now = SDL_GetPerformanceCounter();
                 float delta = static_cast<float>(static_cast<double>(now - last) / frequency);
                 last = now;
+                UpdateOutputSize(window);
                 FrameLoop::RunFrame(delta);
-                // Sixty frames a second, sleeping out the rest of each frame.
+                // The target rate (sixty frames a second), sleeping out the rest of each frame.
                 double spent = static_cast<double>(SDL_GetPerformanceCounter() - now) / frequency;
-                double rest = 1.0 / 60.0 - spent;
+                double rest = 1.0 / static_cast<double>(Screen::targetFrameRate()) - spent;
                 if (rest > 0.001)
                     SDL_Delay(static_cast<Uint32>(rest * 1000.0));
             }
             SceneManager::NotifyApplicationQuit();
+            Screen::SetQuitHandler(nullptr);
             FrameLoop::RemovePhaseHook(drawHook);
             HostServices::Stop();
         }

@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include "platform/device/Clock.h"
+#include "platform/host/Screen.h"
 #include "platform/render/RenderDevice.h"
 #include "platform/scene/FrameLoop.h"
 
@@ -11,15 +12,22 @@ namespace Engine {
 HeadlessHost::HeadlessHost(const HostOptions& options) {
     SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
     device = RenderDevice::CreateHeadless(options.width, options.height);
+    Screen::SetOutputSize(options.width, options.height);
     // Game time and the wall clock both follow the virtual clock.
     double start = options.now ? static_cast<double>(*options.now) : Clock::NowUnixSecondsPrecise();
     Clock::SetSource([this, start] { return start + virtualSeconds; });
     started = HostServices::Start(options);
+    if (started) {
+        drawHook = FrameLoop::AddPhaseHook(
+            FrameLoop::Phase::Draw, [this] { HostServices::BuildScenes(device->Width(), device->Height()); });
+    }
 }
 
 HeadlessHost::~HeadlessHost() {
-    if (started)
+    if (started) {
+        FrameLoop::RemovePhaseHook(drawHook);
         HostServices::Stop();
+    }
     Clock::SetSource(nullptr);
 }
 
@@ -32,11 +40,15 @@ void HeadlessHost::Step(int frames) {
 }
 
 void HeadlessHost::Shot(const std::string& path) {
-    HostServices::DrawScenes(*device);
+    HostServices::DrawScenes(*device, true);
     device->SavePng(path);
 }
 
-int HeadlessHost::Width() const { return device->Width(); }
-int HeadlessHost::Height() const { return device->Height(); }
+int HeadlessHost::Width() const {
+    return device->Width();
+}
+int HeadlessHost::Height() const {
+    return device->Height();
+}
 
 }  // namespace Engine

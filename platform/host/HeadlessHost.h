@@ -32,6 +32,7 @@ public:
 
 private:
     bool started = false;
+    int drawHook = 0;
     std::int64_t frame = 0;
     double virtualSeconds = 0.0;
     std::unique_ptr<RenderDevice> device;

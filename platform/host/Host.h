@@ -31,8 +31,11 @@ public:
     /// (another copy of the game holds it).
     static bool Start(const HostOptions& options);
     static void Stop();
-    /// Draws the active scenes into `device` (the frame loop's draw phase calls it).
-    static void DrawScenes(RenderDevice& device);
+    /// Draws the active scenes into `device` when the picture changed (or when forced);
+    /// the desktop host's draw phase.
+    static void DrawScenes(RenderDevice& device, bool force = false);
+    /// Builds the draw list without rasterising it; the headless host's draw phase.
+    static void BuildScenes(int width, int height);
 };
 
 }  // namespace Engine

@@ -8,6 +8,7 @@
 #include "platform/device/Preferences.h"
 #include "platform/device/Random.h"
 #include "platform/host/Host.h"
+#include "platform/host/Screen.h"
 #include "platform/input/ApplicationEvents.h"
 #include "platform/render/RenderDevice.h"
 #include "platform/scene/Resources.h"
@@ -50,11 +51,14 @@ void HostServices::Stop() {
     Preferences::CommitFrame();
     Preferences::Close();
     World::Reset();
+    Screen::Reset();
 }
 
-void HostServices::DrawScenes(RenderDevice& device) {
-    device.Clear(Color{0.2f, 0.16f, 0.14f, 1.0f});
+void HostServices::DrawScenes(RenderDevice& device, bool /*force*/) {
+    device.Clear(Color{0.96f, 0.9f, 0.78f, 1.0f});
     device.Present();
 }
+
+void HostServices::BuildScenes(int /*width*/, int /*height*/) {}
 
 }  // namespace Engine

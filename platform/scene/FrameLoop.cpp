@@ -8,6 +8,7 @@
 #include "platform/device/Log.h"
 #include "platform/device/Preferences.h"
 #include "platform/input/Input.h"
+#include "platform/tween/TweenManager.h"
 #include "platform/scene/SceneRuntime.h"
 #include "platform/scene/Time.h"
 
@@ -67,6 +68,7 @@ void FrameLoop::RunFrame(float realDelta) {
     SceneRuntime::RunFixedUpdates();
     SceneRuntime::RunStarts();
     SceneRuntime::RunUpdates();
+    Guard("tweens", [] { TweenManager::Update(Time::deltaTime(), Time::unscaledDeltaTime()); });
     RunHooks(Phase::Tweens);
     RunHooks(Phase::Routines);
     SceneRuntime::RunLateUpdates();
