@@ -6,7 +6,9 @@
 #include <stdexcept>
 #include <unordered_map>
 
+#include "platform/animation/ClipBinding.h"
 #include "platform/render/Atlas.h"
+#include "platform/render/ColorField.h"
 #include "platform/render/FontLibrary.h"
 #include "platform/render/Material.h"
 #include "platform/render/Sprite.h"
@@ -57,6 +59,23 @@ void Erase(std::vector<T*>& list, T* item) {
     if (at != list.end())
         list.erase(at);
 }
+
+// Clips animate colours channel by channel ("colour" with "a" fades a sprite).
+[[maybe_unused]] const bool colourChannels = [] {
+    CurveChannels::Register(CodecOf<Color>(), [](void* value, std::string_view channel) -> float* {
+        auto& colour = *static_cast<Color*>(value);
+        if (channel == "r")
+            return &colour.r;
+        if (channel == "g")
+            return &colour.g;
+        if (channel == "b")
+            return &colour.b;
+        if (channel == "a")
+            return &colour.a;
+        return nullptr;
+    });
+    return true;
+}();
 
 [[maybe_unused]] const bool spriteLoader = [] {
     Resources::RegisterLoader(std::type_index(typeid(Sprite)),

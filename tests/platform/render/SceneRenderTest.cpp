@@ -3,10 +3,13 @@
 #include <filesystem>
 #include <fstream>
 
+#include "platform/animation/ClipBinding.h"
+#include "platform/animation/ParticleSystem.h"
 #include "platform/render/Camera.h"
 #include "platform/render/DrawList.h"
 #include "platform/render/Graphics.h"
 #include "platform/render/MaterialHolder.h"
+#include "platform/render/ParticleSystemRenderer.h"
 #include "platform/render/RenderDevice.h"
 #include "platform/render/SceneRenderer.h"
 #include "platform/render/SortingGroup.h"
@@ -229,6 +232,35 @@ TEST_F(SceneRenderTest, ShadersTakeTheirValuesFromMaterialsAndPropertyBlocks) {
     image = SceneRenderer::CaptureFrame(*device);
     EXPECT_EQ(image.At(30, 50), (Rgba8{255, 255, 255, 255}));
     EXPECT_EQ(flash.GetFloat("_FlashAmount"), 0.0f);
+}
+
+TEST_F(SceneRenderTest, ParticlesDrawAsOneItemAndColoursHaveCurveChannels) {
+    Entity& effect = Entity::Create("effect");
+    auto& system = effect.AddComponent<ParticleSystem>();
+    system.sprite = "Art/green";
+    auto& particles = effect.AddComponent<ParticleSystemRenderer>();
+    std::vector<Particle> placed(2);
+    placed[0].position = {0, 0, 0};
+    placed[1].position = {3, 3, 0};
+    for (Particle& particle : placed) {
+        particle.remainingLifetime = particle.startLifetime = 1.0f;
+        particle.startSize = 2.0f;
+    }
+    system.SetParticles(placed, 2);
+    particles.colour = Color{1, 1, 1, 1};
+    const auto stats = SceneRenderer::DrawFrame(*device);
+    EXPECT_EQ(stats.items, 2);
+    EXPECT_EQ(Pixel(50, 50), (Rgba8{0, 255, 0, 255}));
+    EXPECT_EQ(Pixel(59, 50), (Rgba8{0, 255, 0, 255}));
+    EXPECT_EQ(Pixel(62, 50), (Rgba8{0, 0, 0, 255}));
+    EXPECT_EQ(Pixel(80, 20), (Rgba8{0, 255, 0, 255}));
+
+    const CurveChannels::Resolver* channels = CurveChannels::Find(CodecOf<Color>());
+    ASSERT_NE(channels, nullptr);
+    Color colour = Color::White();
+    *(*channels)(&colour, "a") = 0.25f;
+    EXPECT_EQ(colour.a, 0.25f);
+    EXPECT_EQ((*channels)(&colour, "w"), nullptr);
 }
 
 TEST_F(SceneRenderTest, BadDataNamesWhatIsWrong) {
