@@ -12,8 +12,10 @@
 #include "platform/render/ParticleSystemRenderer.h"
 #include "platform/render/RenderDevice.h"
 #include "platform/render/SceneRenderer.h"
+#include "platform/render/ScreenCanvas.h"
 #include "platform/render/SortingGroup.h"
 #include "platform/render/SpriteRenderer.h"
+#include "platform/render/TextLayout.h"
 #include "platform/render/TextMesh.h"
 #include "platform/scene/Entity.h"
 #include "platform/scene/Scene.h"
@@ -176,10 +178,11 @@ TEST_F(SceneRenderTest, TemplatesSetRendererFieldsAndMaterialsByName) {
     EXPECT_NEAR(crateColour.r, 128, 2);
     EXPECT_EQ(crateColour.r, crateColour.g);
     // The green digit stands over the crate, centred on the unit.
+    const Image frame = device->ReadPixels();
     int greenInk = 0;
     for (int y = 40; y < 60; ++y)
         for (int x = 40; x < 60; ++x)
-            if (Pixel(x, y).g > 200 && Pixel(x, y).r < 100)
+            if (frame.At(x, y).g > 200 && frame.At(x, y).r < 100)
                 ++greenInk;
     EXPECT_GT(greenInk, 10);
 
@@ -261,6 +264,40 @@ TEST_F(SceneRenderTest, ParticlesDrawAsOneItemAndColoursHaveCurveChannels) {
     *(*channels)(&colour, "a") = 0.25f;
     EXPECT_EQ(colour.a, 0.25f);
     EXPECT_EQ((*channels)(&colour, "w"), nullptr);
+}
+
+TEST_F(SceneRenderTest, TheScreenCanvasDrawsWidgetsInPixelsAsOneItem) {
+    std::ofstream(folder / "Art" / "updown.svg")
+        << R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 100 100">)"
+           R"(<rect width="100" height="50" fill="#ff0000"/><rect y="50" width="100" height="50" fill="#0000ff"/></svg>)";
+    camera->entity().SetActive(false);
+    const Sprite& updown = *Graphics::LoadSprite("Art/updown");
+    TextStyle style;
+    style.font = Graphics::Fonts().Find("Quicksand-Bold");
+    style.size = 20.0f;
+    TextLayout text;
+    Graphics::Text().Layout("Hi", style, 0, 0, 1.0f, text);
+    DrawList list;
+    {
+        ScreenCanvas canvas(list);
+        canvas.DrawSprite(updown, {0, 0, 20, 20}, Color::White());
+        canvas.DrawSprite(updown, {20, 0, 20, 20}, Color::White(), SpriteDrawMode::Simple, 1.0f, false, true);
+        canvas.DrawRect({50, 0, 20, 20}, Color::FromRgba(0x00FF00FF));
+        canvas.DrawText(text, 10, 60);
+    }
+    EXPECT_EQ(list.ItemCount(), 1u);
+    device->Clear(Color::Black());
+    EXPECT_EQ(list.Submit(*device), 1);
+    EXPECT_EQ(Pixel(10, 5), (Rgba8{255, 0, 0, 255}));
+    EXPECT_EQ(Pixel(10, 15), (Rgba8{0, 0, 255, 255}));
+    EXPECT_EQ(Pixel(30, 5), (Rgba8{0, 0, 255, 255}));
+    EXPECT_EQ(Pixel(60, 10), (Rgba8{0, 255, 0, 255}));
+    const Image image = device->ReadPixels();
+    int ink = 0;
+    for (int y = 60; y < 90; ++y)
+        for (int x = 10; x < 40; ++x)
+            ink += image.At(x, y).r > 128 ? 1 : 0;
+    EXPECT_GT(ink, 20);
 }
 
 TEST_F(SceneRenderTest, BadDataNamesWhatIsWrong) {
