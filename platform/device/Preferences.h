@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -21,11 +22,16 @@ public:
     /// Opens (or creates) the store file; false with a logged reason when it cannot, and
     /// the store then stays in memory. Refuses a file that another running copy holds open.
     static bool Open(const std::string& path);
+    // Open, in detail: the file's entries replace what the in-memory store held. The lock is
+    // the file `path` + ".lock", held until `Close`; a damaged file goes to `path` +
+    // ".damaged-<unix time>" (its journal files along) and `Open` goes on with a fresh one.
     /// Commits and closes; the store is empty and in memory afterwards.
     static void Close();
     /// A fresh, empty in-memory store (tests).
     static void OpenInMemory();
     static bool IsPersistent();
+    /// True when the last `Open` was refused because another running copy holds the file.
+    static bool HeldByAnotherCopy();
 
     static bool HasKey(std::string_view key);
     static int GetInt(std::string_view key, int defaultValue = 0);
@@ -41,6 +47,10 @@ public:
     static void CommitFrame();
     /// The reason of the last failure to commit, if the last commit failed.
     static std::optional<std::string> LastFailure();
+
+    /// Tests: called inside each commit's transaction after every entry written, with the count
+    /// written so far, so that a test can kill the process in the middle of a commit.
+    static void SetCommitProbe(std::function<void(int written)> probe);
 };
 
 }  // namespace Engine

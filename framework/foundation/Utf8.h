@@ -1,0 +1,20 @@
+#pragma once
+
+#include <cstddef>
+#include <string_view>
+
+namespace Korvo {
+
+/// Character counting and cutting of UTF-8 texts by code point, so that no cut splits a
+/// character.
+class Utf8 {
+public:
+    static std::size_t CodePointCount(std::string_view text);
+    /// The characters from `start` on, at most `count` of them (clamped to the text).
+    static std::string_view Substring(std::string_view text, std::size_t start, std::size_t count);
+
+private:
+    static std::size_t ByteOffset(std::string_view text, std::size_t codePoints);
+};
+
+}  // namespace Korvo
