@@ -1,13 +1,13 @@
 // Counts heap allocations while steady frames are built, to hold the draw phase to its
-// promise of allocating nothing once a scene stands still. The count replaces the global
-// allocation functions of this test program; sanitizer builds keep their own and skip.
+// promise of allocating nothing once a scene stands still. The C allocator is interposed
+// (every allocation of the program, C++ ones included, goes through it) and counts only on
+// the thread that asked, while it asks. Sanitizer builds keep their own allocator and skip.
 #include <gtest/gtest.h>
 
-#include <atomic>
+#include <cstddef>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <new>
 
 #include "platform/render/Camera.h"
 #include "platform/render/Graphics.h"
@@ -26,25 +26,35 @@
 #endif
 
 namespace {
-std::atomic<long> allocations{0};
-std::atomic<bool> counting{false};
+thread_local bool counting = false;
+thread_local long allocations = 0;
 }  // namespace
 
 #if STEADY_FRAME_COUNTS
-// The replaced functions pair malloc with free, which the compiler cannot see through.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void* operator new(std::size_t size) {
-    if (counting.load(std::memory_order_relaxed))
-        allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* block = std::malloc(size == 0 ? 1 : size))
-        return block;
-    throw std::bad_alloc();
+extern "C" {
+void* __libc_malloc(std::size_t size);
+void* __libc_calloc(std::size_t count, std::size_t size);
+void* __libc_realloc(void* block, std::size_t size);
+void __libc_free(void* block);
+
+void* malloc(std::size_t size) noexcept {
+    if (counting)
+        ++allocations;
+    return __libc_malloc(size);
 }
-void operator delete(void* block) noexcept {
-    std::free(block);
+void* calloc(std::size_t count, std::size_t size) noexcept {
+    if (counting)
+        ++allocations;
+    return __libc_calloc(count, size);
 }
-void operator delete(void* block, std::size_t) noexcept {
-    std::free(block);
+void* realloc(void* block, std::size_t size) noexcept {
+    if (counting)
+        ++allocations;
+    return __libc_realloc(block, size);
+}
+void free(void* block) noexcept {
+    __libc_free(block);
+}
 }
 #endif
 
@@ -80,12 +90,14 @@ TEST(SteadyFrameTest, BuildingAnUnchangedSceneAllocatesNothing) {
     for (int frame = 0; frame < 3; ++frame)
         SceneRenderer::DrawFrame(*device, true);
 
+    // Frames that change nothing: built, hashed and found equal to the one on screen.
     allocations = 0;
     counting = true;
     for (int frame = 0; frame < 5; ++frame)
-        SceneRenderer::DrawFrame(*device, frame == 0);
+        SceneRenderer::DrawFrame(*device);
     counting = false;
-    EXPECT_EQ(allocations.load(), 0);
+    EXPECT_EQ(allocations, 0);
+    EXPECT_FALSE(SceneRenderer::LastFrame().drawn);
     EXPECT_GT(SceneRenderer::LastFrame().renderersDrawn, 20);
 
     device.reset();
