@@ -78,8 +78,14 @@ void Erase(std::vector<T*>& list, T* item) {
 }();
 
 [[maybe_unused]] const bool spriteLoader = [] {
-    Resources::RegisterLoader(std::type_index(typeid(Sprite)),
-                              [](std::string_view path) -> Object* { return Graphics::LoadSprite(path); });
+    // A sprite named in data that does not read is a data error, which names the file.
+    Resources::RegisterLoader(std::type_index(typeid(Sprite)), [](std::string_view path) -> Object* {
+        try {
+            return Graphics::LoadSprite(path);
+        } catch (const std::runtime_error& error) {
+            throw DataError(error.what());
+        }
+    });
     return true;
 }();
 

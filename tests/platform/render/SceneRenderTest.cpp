@@ -304,6 +304,15 @@ TEST_F(SceneRenderTest, BadDataNamesWhatIsWrong) {
     std::ofstream(folder / "Bad.json")
         << R"({"name": "Bad", "components": [{"type": "SpriteRenderer", "sprite": "Art/none"}]})";
     EXPECT_THROW(Template::Load("Bad").Instantiate(), DataError);
+    std::ofstream(folder / "Art" / "broken.svg") << "<svg><rect/></svg>";
+    std::ofstream(folder / "Broken.json")
+        << R"({"name": "Broken", "components": [{"type": "SpriteRenderer", "sprite": "Art/broken"}]})";
+    try {
+        Template::Load("Broken").Instantiate();
+        ADD_FAILURE() << "a sprite without a size loaded";
+    } catch (const DataError& error) {
+        EXPECT_NE(std::string(error.what()).find("broken.svg"), std::string::npos) << error.what();
+    }
     auto& red = Square("red", "Art/red", {0, 0, 0});
     red.sortingLayer = "NoSuchLayer";
     // The renderer's error is logged and the frame goes on.
