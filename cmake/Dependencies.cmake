@@ -15,4 +15,4 @@ add_library(platform_deps INTERFACE)
 target_link_libraries(platform_deps INTERFACE
   PkgConfig::SDL2 PkgConfig::SQLITE PkgConfig::CURL OpenSSL::Crypto OpenSSL::SSL
   nlohmann_json::nlohmann_json fmt::fmt glm::glm Boost::boost Threads::Threads ${CMAKE_DL_LIBS})
-target_compile_definitions(platform_deps INTERFACE GLM_FORCE_XYZW_ONLY)
+target_compile_definitions(platform_deps INTERFACE GLM_ENABLE_EXPERIMENTAL)

@@ -33,6 +33,7 @@ struct Store {
     bool wipePending = false;
     std::optional<std::string> lastFailure;
     bool failureLogged = false;
+    bool heldElsewhere = false;
     sqlite3* db = nullptr;
     int lockFd = -1;
     std::string path;
@@ -319,8 +320,11 @@ bool Preferences::Open(const std::string& path) {
     std::filesystem::create_directories(std::filesystem::path(path).parent_path(), ignored);
 
     int lockFd = TakeLock(path);
-    if (lockFd < 0)
+    if (lockFd < 0) {
+        store.heldElsewhere = true;
         return false;
+    }
+    store.heldElsewhere = false;
     std::map<std::string, Value, std::less<>> entries;
     sqlite3* db = nullptr;
     try {
@@ -452,6 +456,8 @@ void Preferences::CommitFrame() {
     store.lastFailure.reset();
     store.failureLogged = false;
 }
+
+bool Preferences::HeldByAnotherCopy() { return TheStore().heldElsewhere; }
 
 std::optional<std::string> Preferences::LastFailure() {
     return TheStore().lastFailure;

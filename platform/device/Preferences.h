@@ -30,6 +30,8 @@ public:
     /// A fresh, empty in-memory store (tests).
     static void OpenInMemory();
     static bool IsPersistent();
+    /// True when the last `Open` was refused because another running copy holds the file.
+    static bool HeldByAnotherCopy();
 
     static bool HasKey(std::string_view key);
     static int GetInt(std::string_view key, int defaultValue = 0);

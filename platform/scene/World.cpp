@@ -2,6 +2,8 @@
 
 #include <vector>
 
+#include "platform/scene/Resources.h"
+#include "platform/scene/SceneRuntime.h"
 #include "platform/scene/Time.h"
 
 namespace Engine {
@@ -24,6 +26,8 @@ void World::Reset() {
     Hooks().clear();
     for (auto it = hooks.rbegin(); it != hooks.rend(); ++it)
         (*it)();
+    SceneRuntime::Reset();
+    Resources::Clear();
     Time::Reset();
 }
 

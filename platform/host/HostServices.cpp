@@ -1,0 +1,62 @@
+#include <cstdio>
+
+#include "platform/audio/AudioManager.h"
+#include "platform/device/Clock.h"
+#include "platform/device/DataFolder.h"
+#include "platform/device/DeviceLocale.h"
+#include "platform/device/Log.h"
+#include "platform/device/Preferences.h"
+#include "platform/device/Random.h"
+#include "platform/host/Host.h"
+#include "platform/input/ApplicationEvents.h"
+#include "platform/render/RenderDevice.h"
+#include "platform/scene/Resources.h"
+#include "platform/scene/Scene.h"
+#include "platform/scene/World.h"
+
+namespace Engine {
+namespace {
+
+Subscription pauseNotices;
+
+}  // namespace
+
+bool HostServices::Start(const HostOptions& options) {
+    if (!options.dataFolder.empty())
+        DataFolder::SetOverride(options.dataFolder);
+    if (!options.locale.empty() && !DeviceLocale::SetLocale(options.locale))
+        Log::Warning("not a locale: " + options.locale);
+    Random::InitState(options.seed);
+    if (!Preferences::Open(DataFolder::File("preferences.db").string())) {
+        if (Preferences::HeldByAnotherCopy()) {
+            std::fprintf(stderr, "tallyplunk: another copy of the game is already running on %s\n",
+                         DataFolder::Path().string().c_str());
+            return false;
+        }
+        Log::Error("the saved data cannot be opened; this session will not be kept");
+    }
+    AudioManager::Options audio;
+    audio.resourceRoot = Resources::Root();
+    AudioManager::Init(audio);
+    // The application's pause and resume notices reach every active component.
+    pauseNotices = ApplicationEvents::OnPause().Connect(
+        Delegate<void(bool)>::From(+[](bool paused) { SceneManager::NotifyApplicationPause(paused); }));
+    return true;
+}
+
+void HostServices::Stop() {
+    pauseNotices.Disconnect();
+    SceneManager::ResetActive();
+    Preferences::CommitFrame();
+    Preferences::Close();
+    World::Reset();
+}
+
+void HostServices::DrawScenes(RenderDevice& device, bool /*force*/) {
+    device.Clear(Color{0.96f, 0.9f, 0.78f, 1.0f});
+    device.Present();
+}
+
+void HostServices::BuildScenes(int /*width*/, int /*height*/) {}
+
+}  // namespace Engine

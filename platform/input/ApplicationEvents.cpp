@@ -1,0 +1,56 @@
+#include "platform/input/ApplicationEvents.h"
+
+#include <deque>
+#include <memory>
+
+#include "platform/scene/World.h"
+
+namespace Engine {
+namespace {
+
+struct ApplicationState {
+    std::deque<bool> pending;
+    bool paused = false;
+    Signal<void(bool)> pause;
+};
+
+std::unique_ptr<ApplicationState>& Holder() {
+    static std::unique_ptr<ApplicationState> state;
+    return state;
+}
+
+ApplicationState& State() {
+    auto& state = Holder();
+    if (!state) {
+        state = std::make_unique<ApplicationState>();
+        World::AddResetHook([] { Holder().reset(); });
+    }
+    return *state;
+}
+
+}  // namespace
+
+void ApplicationEvents::PushPause(bool paused) {
+    State().pending.push_back(paused);
+}
+
+Signal<void(bool)>& ApplicationEvents::OnPause() {
+    return State().pause;
+}
+
+bool ApplicationEvents::IsPaused() {
+    return State().paused;
+}
+
+void ApplicationEvents::DeliverPending() {
+    auto& state = State();
+    // Take the list first: a handler may push another notice, which waits for the next frame.
+    auto pending = std::move(state.pending);
+    state.pending.clear();
+    for (bool paused : pending) {
+        state.paused = paused;
+        state.pause.Raise(paused);
+    }
+}
+
+}  // namespace Engine

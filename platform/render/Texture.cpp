@@ -1,0 +1,174 @@
+#include "platform/render/Texture.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "platform/render/RenderDevice.h"
+
+namespace Engine {
+
+namespace {
+
+RectI Union(const RectI& a, const RectI& b) {
+    if (a.Empty())
+        return b;
+    if (b.Empty())
+        return a;
+    const int x = std::min(a.x, b.x);
+    const int y = std::min(a.y, b.y);
+    return {x, y, std::max(a.Right(), b.Right()) - x, std::max(a.Bottom(), b.Bottom()) - y};
+}
+
+}  // namespace
+
+Texture::Texture(int width, int height, std::string name)
+    : width(width), height(height), name(std::move(name)) {
+    if (width <= 0 || height <= 0)
+        throw std::invalid_argument("a texture needs a positive size");
+    pixels = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
+    if (pixels == nullptr)
+        throw std::runtime_error(std::string("cannot make texture pixels: ") + SDL_GetError());
+    SDL_SetSurfaceBlendMode(pixels, SDL_BLENDMODE_NONE);
+    SDL_FillRect(pixels, nullptr, 0);
+    dirty = {0, 0, width, height};
+}
+
+Texture::~Texture() {
+    Unbind();
+    if (pixels != nullptr)
+        SDL_FreeSurface(pixels);
+}
+
+std::unique_ptr<Texture> Texture::FromFile(const std::string& path) {
+    SDL_Surface* loaded = IMG_Load(path.c_str());
+    if (loaded == nullptr)
+        throw std::runtime_error("cannot read image " + path + ": " + IMG_GetError());
+    auto texture = std::make_unique<Texture>(loaded->w, loaded->h, path);
+    texture->Paste(loaded, 0, 0);
+    SDL_FreeSurface(loaded);
+    return texture;
+}
+
+Texture::Texture(RenderDevice& on, int width, int height, std::string name)
+    : width(width), height(height), target(true), name(std::move(name)) {
+    if (width <= 0 || height <= 0)
+        throw std::invalid_argument("a render target needs a positive size");
+    handle = SDL_CreateTexture(on.Native(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, width, height);
+    if (handle == nullptr)
+        throw std::runtime_error(std::string("cannot make a render target: ") + SDL_GetError());
+    SDL_SetTextureBlendMode(handle, SDL_BLENDMODE_BLEND);
+    device = &on;
+    on.Track(this);
+}
+
+std::unique_ptr<Texture> Texture::CreateTarget(RenderDevice& device, int width, int height,
+                                               std::string name) {
+    return std::make_unique<Texture>(device, width, height, std::move(name));
+}
+
+void Texture::Paste(SDL_Surface* source, int x, int y) {
+    if (pixels == nullptr)
+        throw std::logic_error("a render target has no CPU pixels");
+    SDL_BlendMode previous;
+    SDL_GetSurfaceBlendMode(source, &previous);
+    SDL_SetSurfaceBlendMode(source, SDL_BLENDMODE_NONE);
+    SDL_Rect at{x, y, source->w, source->h};
+    SDL_BlitSurface(source, nullptr, pixels, &at);
+    SDL_SetSurfaceBlendMode(source, previous);
+    Invalidate({x, y, source->w, source->h});
+}
+
+void Texture::Invalidate(const RectI& area) {
+    const int x = std::max(area.x, 0);
+    const int y = std::max(area.y, 0);
+    const RectI clipped{x, y, std::min(area.Right(), width) - x, std::min(area.Bottom(), height) - y};
+    if (clipped.Empty())
+        return;
+    dirty = Union(dirty, clipped);
+    ++version;
+}
+
+Texture* Texture::Variant(std::uint16_t id, Rgba8 (*function)(Rgba8)) {
+    if (pixels == nullptr)
+        return nullptr;
+    Derived* found = nullptr;
+    for (Derived& derived : variants)
+        if (derived.id == id)
+            found = &derived;
+    if (found != nullptr && found->function == function && found->madeFrom == version)
+        return found->texture.get();
+    if (found == nullptr) {
+        variants.push_back(
+            {id, function, 0, std::make_unique<Texture>(width, height, name + "#" + std::to_string(id))});
+        found = &variants.back();
+    }
+    Texture& made = *found->texture;
+    for (int row = 0; row < height; ++row) {
+        const auto* from = static_cast<const Rgba8*>(
+            static_cast<const void*>(static_cast<const std::uint8_t*>(pixels->pixels) +
+                                     static_cast<std::ptrdiff_t>(row) * pixels->pitch));
+        auto* to =
+            static_cast<Rgba8*>(static_cast<void*>(static_cast<std::uint8_t*>(made.pixels->pixels) +
+                                                   static_cast<std::ptrdiff_t>(row) * made.pixels->pitch));
+        for (int column = 0; column < width; ++column)
+            to[column] = function(from[column]);
+    }
+    made.Invalidate({0, 0, width, height});
+    found->function = function;
+    found->madeFrom = version;
+    return &made;
+}
+
+SDL_Texture* Texture::Bind(RenderDevice& on) {
+    if (target) {
+        if (device != &on)
+            throw std::logic_error("a render target is drawn on the device that made it");
+        return handle;
+    }
+    if (device != &on) {
+        Unbind();
+        handle =
+            SDL_CreateTexture(on.Native(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, width, height);
+        if (handle == nullptr)
+            throw std::runtime_error("cannot make texture " + name + ": " + SDL_GetError());
+        SDL_SetTextureScaleMode(handle, SDL_ScaleModeLinear);
+        device = &on;
+        on.Track(this);
+        dirty = {0, 0, width, height};
+    }
+    if (!dirty.Empty()) {
+        const SDL_Rect area{dirty.x, dirty.y, dirty.w, dirty.h};
+        const auto* first = static_cast<const std::uint8_t*>(pixels->pixels) +
+                            static_cast<std::ptrdiff_t>(dirty.y) * pixels->pitch +
+                            static_cast<std::ptrdiff_t>(dirty.x) * 4;
+        SDL_UpdateTexture(handle, &area, first, pixels->pitch);
+        dirty = {};
+    }
+    return handle;
+}
+
+void Texture::Unbind() {
+    if (device != nullptr) {
+        device->Forget(this);
+        if (handle != nullptr)
+            SDL_DestroyTexture(handle);
+    }
+    handle = nullptr;
+    device = nullptr;
+    if (pixels != nullptr)
+        dirty = {0, 0, width, height};
+}
+
+void Texture::DeviceLost() {
+    if (handle != nullptr)
+        SDL_DestroyTexture(handle);
+    handle = nullptr;
+    device = nullptr;
+    if (pixels != nullptr)
+        dirty = {0, 0, width, height};
+}
+
+}  // namespace Engine

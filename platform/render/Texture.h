@@ -1,0 +1,86 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/render/Geometry.h"
+#include "platform/scene/Object.h"
+
+struct SDL_Surface;
+struct SDL_Texture;
+
+namespace Engine {
+
+class RenderDevice;
+
+/// An image the renderer can draw from.
+///
+/// Most textures keep their pixels on the CPU side (RGBA, rows from the top) and upload
+/// them to whichever device draws them, re-uploading only the rows that changed: atlas
+/// pages grow glyph by glyph, and a lost or replaced device simply uploads again. A render
+/// target lives on one device only; it is drawn into and then drawn from.
+class Texture : public Object {
+public:
+    /// A transparent CPU-side texture.
+    Texture(int width, int height, std::string name = {});
+    /// A render target of `device`, with no CPU pixels; see `CreateTarget`.
+    Texture(RenderDevice& device, int width, int height, std::string name = {});
+    ~Texture() override;
+
+    /// Loads an image file (PNG and the other formats of the image library); throws
+    /// std::runtime_error naming the path when it cannot.
+    static std::unique_ptr<Texture> FromFile(const std::string& path);
+    /// A render target of the device; it has no CPU pixels.
+    static std::unique_ptr<Texture> CreateTarget(RenderDevice& device, int width, int height,
+                                                 std::string name = {});
+
+    int Width() const { return width; }
+    int Height() const { return height; }
+    bool IsTarget() const { return target; }
+    const std::string& GetName() const override { return name; }
+
+    /// The CPU pixels; null for a render target.
+    SDL_Surface* Surface() const { return pixels; }
+    /// Copies `source` (any pixel format) into the CPU pixels at (x, y), without blending.
+    void Paste(SDL_Surface* source, int x, int y);
+    /// Says that the CPU pixels of `area` changed and must be uploaded again.
+    void Invalidate(const RectI& area);
+    /// Counts changes of content, so a draw list's hash changes with what it shows.
+    std::uint32_t Version() const { return version; }
+
+    /// This texture with `function` applied to every texel, made on first use and again
+    /// after the pixels change; null for a render target. Pixel effects use it.
+    Texture* Variant(std::uint16_t id, Rgba8 (*function)(Rgba8));
+
+    /// The device texture, created and brought up to date on first use after a change.
+    /// Throws std::runtime_error when the device cannot make it.
+    SDL_Texture* Bind(RenderDevice& device);
+
+private:
+    friend class RenderDevice;
+    void Unbind();
+    /// The device goes away before the texture: drop the handle without telling it.
+    void DeviceLost();
+
+    int width;
+    int height;
+    bool target = false;
+    std::string name;
+    SDL_Surface* pixels = nullptr;
+    RenderDevice* device = nullptr;
+    SDL_Texture* handle = nullptr;
+    RectI dirty;
+    std::uint32_t version = 0;
+
+    struct Derived {
+        std::uint16_t id;
+        Rgba8 (*function)(Rgba8);
+        std::uint32_t madeFrom;
+        std::unique_ptr<Texture> texture;
+    };
+    std::vector<Derived> variants;
+};
+
+}  // namespace Engine

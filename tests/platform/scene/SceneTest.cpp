@@ -1,0 +1,268 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "platform/scene/Entity.h"
+#include "platform/scene/FrameLoop.h"
+#include "platform/scene/Scene.h"
+#include "platform/scene/Template.h"
+#include "platform/scene/Transform.h"
+#include "platform/scene/World.h"
+
+namespace Engine {
+namespace {
+
+// Each probe writes its steps into one shared journal, so tests can read the order.
+std::vector<std::string> journal;
+
+class Probe : public Component {
+public:
+    template <class Self>
+    static void Describe(Fields<Self>& fields) {
+        fields.Add("label", &Probe::label);
+        fields.Add("other", &Probe::other);
+        fields.Add("friendEntity", &Probe::friendEntity);
+        fields.Add("deactivateOnAwake", &Probe::deactivateOnAwake);
+        fields.Method("Ping", &Probe::Ping);
+    }
+
+    void Awake() override {
+        journal.push_back(label + ".Awake");
+        if (deactivateOnAwake)
+            entity().SetActive(false);
+    }
+    void OnEnable() override { journal.push_back(label + ".OnEnable"); }
+    void Start() override { journal.push_back(label + ".Start"); }
+    void Update() override { journal.push_back(label + ".Update"); }
+    void OnDisable() override { journal.push_back(label + ".OnDisable"); }
+    void OnDestroy() override { journal.push_back(label + ".OnDestroy"); }
+    void Ping(int times) { journal.push_back(label + ".Ping" + std::to_string(times)); }
+
+    std::string label = "probe";
+    Ref<Probe> other;
+    Ref<Entity> friendEntity;
+    bool deactivateOnAwake = false;
+};
+ENGINE_COMPONENT(Probe);
+
+class EarlyProbe : public Probe {};
+ENGINE_COMPONENT_ORDERED(EarlyProbe, -100);
+
+class SceneTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        World::Reset();
+        journal.clear();
+        folder = std::filesystem::temp_directory_path() /
+                 ("scene-test-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
+                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        std::filesystem::create_directories(folder / "Scenes");
+        Resources::SetRoot(folder);
+    }
+    void TearDown() override {
+        World::Reset();
+        std::filesystem::remove_all(folder);
+    }
+    void Write(const std::string& path, const std::string& text) {
+        std::filesystem::create_directories((folder / path).parent_path());
+        std::ofstream(folder / path) << text;
+    }
+    static void Frame() { FrameLoop::RunFrame(1.0f / 60.0f); }
+
+    std::filesystem::path folder;
+};
+
+TEST_F(SceneTest, FieldsAreSetBeforeWakeAndStartWaitsForTheFirstFrame) {
+    Write("Thing.json", R"({"name": "Thing", "components": [{"type": "Probe", "label": "a"}]})");
+    Entity& thing = Template::Load("Thing").Instantiate();
+    EXPECT_EQ(journal, (std::vector<std::string>{"a.Awake", "a.OnEnable"}));
+    journal.clear();
+    Frame();
+    EXPECT_EQ(journal, (std::vector<std::string>{"a.Start", "a.Update"}));
+    EXPECT_EQ(thing.GetName(), "Thing");
+}
+
+TEST_F(SceneTest, ActivationDrivesWakingEnablingAndDisabling) {
+    Entity& parent = Entity::Create("parent");
+    parent.SetActive(false);
+    Entity& child = Entity::Create("child", &parent);
+    auto& probe = child.AddComponent<Probe>();
+    EXPECT_TRUE(journal.empty()) << "an inactive entity does not wake";
+    EXPECT_FALSE(probe.IsAwake());
+
+    parent.SetActive(true);
+    EXPECT_EQ(journal, (std::vector<std::string>{"probe.Awake", "probe.OnEnable"}));
+    journal.clear();
+    parent.SetActive(false);
+    probe.SetEnabled(false);
+    parent.SetActive(true);
+    EXPECT_EQ(journal, (std::vector<std::string>{"probe.OnDisable"}));
+    journal.clear();
+    probe.SetEnabled(true);
+    EXPECT_EQ(journal, (std::vector<std::string>{"probe.OnEnable"}));
+}
+
+TEST_F(SceneTest, AnEntityThatSwitchesItselfOffWhileWakingIsNotEnabled) {
+    Write("Shy.json",
+          R"({"name": "Shy", "components": [{"type": "Probe", "label": "s", "deactivateOnAwake": true},
+                                                       {"type": "Probe", "label": "t"}]})");
+    Entity& shy = Template::Load("Shy").Instantiate();
+    EXPECT_EQ(journal, (std::vector<std::string>{"s.Awake"}));
+    EXPECT_FALSE(shy.activeSelf());
+    journal.clear();
+    shy.SetActive(true);
+    EXPECT_EQ(journal, (std::vector<std::string>{"s.OnEnable", "t.Awake", "t.OnEnable"}));
+}
+
+TEST_F(SceneTest, DestructionWaitsForTheEndOfTheFrameUnlessImmediate) {
+    Entity& doomed = Entity::Create("doomed");
+    doomed.AddComponent<Probe>().label = "d";
+    Entity& child = Entity::Create("child", &doomed);
+    Ref<Entity> childRef(&child);
+    Frame();
+    journal.clear();
+    SceneManager::Destroy(doomed);
+    EXPECT_TRUE(childRef);
+    Frame();
+    EXPECT_FALSE(childRef);
+    EXPECT_EQ(journal, (std::vector<std::string>{"d.Update", "d.OnDisable", "d.OnDestroy"}));
+
+    Entity& quick = Entity::Create("quick");
+    Ref<Entity> quickRef(&quick);
+    SceneManager::DestroyImmediate(quick);
+    EXPECT_FALSE(quickRef);
+    EXPECT_TRUE(SceneManager::Active().Roots().empty());
+}
+
+TEST_F(SceneTest, ScenesLoadAtTheEndOfTheFrameAndWakeInExecutionOrder) {
+    Write("Scenes/Menu.json", R"({"entities": [
+        {"name": "A", "components": [{"type": "Probe", "label": "late", "other": "B"}]},
+        {"name": "B", "components": [{"type": "EarlyProbe", "label": "early", "friendEntity": "A"}]}]})");
+    Entity& old = Entity::Create("old");
+    Ref<Entity> oldRef(&old);
+    Entity& kept = Entity::Create("kept");
+    kept.DontDestroyOnLoad();
+    Ref<Entity> keptRef(&kept);
+
+    SceneManager::LoadScene("Menu");
+    EXPECT_EQ(SceneManager::ActiveName(), "Empty");
+    Frame();
+    EXPECT_EQ(SceneManager::ActiveName(), "Menu");
+    EXPECT_FALSE(oldRef);
+    EXPECT_TRUE(keptRef);
+    EXPECT_EQ(journal,
+              (std::vector<std::string>{"early.Awake", "early.OnEnable", "late.Awake", "late.OnEnable"}));
+
+    auto* late = SceneManager::Active().Find("A")->GetComponent<Probe>();
+    auto* early = SceneManager::Active().Find("B")->GetComponent<EarlyProbe>();
+    EXPECT_EQ(late->other.Get(), early);
+    EXPECT_EQ(early->friendEntity.Get(), &late->entity());
+}
+
+TEST_F(SceneTest, AMissingSceneChangesNothing) {
+    Entity& stays = Entity::Create("stays");
+    Ref<Entity> ref(&stays);
+    EXPECT_THROW(SceneManager::LoadSceneNow("Nowhere"), DataError);
+    EXPECT_TRUE(ref);
+}
+
+TEST_F(SceneTest, TemplatesUseOtherTemplatesWithOverrides) {
+    Write("UI/Button.json", R"({"name": "Button", "components": [{"type": "Probe", "label": "button"}],
+                                "children": [{"name": "Label", "components": [{"type": "Probe", "label": "text"}]}]})");
+    Write("Dialog.json", R"({"name": "Dialog", "children": [
+        {"template": "UI/Button", "name": "btnOk", "position": [1, 2, 0],
+         "set": {"Label:Probe.label": "ok-text", ":Probe.other": "btnOk/Label"}}]})");
+    Entity& dialog = Template::Load("Dialog").Instantiate();
+    Entity* ok = dialog.Find("btnOk");
+    ASSERT_NE(ok, nullptr);
+    EXPECT_EQ(ok->transform().localPosition(), glm::vec3(1, 2, 0));
+    auto* label = dialog.Find("btnOk/Label")->GetComponent<Probe>();
+    EXPECT_EQ(label->label, "ok-text");
+    EXPECT_EQ(ok->GetComponent<Probe>()->other.Get(), label);
+    // Overrides are in place before anything wakes.
+    EXPECT_EQ(journal, (std::vector<std::string>{"button.Awake", "button.OnEnable", "ok-text.Awake",
+                                                 "ok-text.OnEnable"}));
+}
+
+TEST_F(SceneTest, BadDataNamesTheFileAndTheEntity) {
+    struct Case {
+        const char* text;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {R"({"name": "Root", "children": [{"name": "Kid", "components": [{"type": "Nope"}]}]})",
+         "unknown component type \"Nope\""},
+        {R"({"name": "Root", "components": [{"type": "Probe", "colour": 1}]})", "has no field \"colour\""},
+        {R"({"name": "Root", "components": [{"type": "Probe", "other": "Missing"}]})",
+         "no entity \"Missing\""},
+        {R"({"name": "Root", "components": [{"type": "Probe", "label": 5}]})", "expected a text"},
+    };
+    for (const auto& item : cases) {
+        auto made = Template::FromText(item.text, "Broken.json");
+        try {
+            made->Instantiate();
+            ADD_FAILURE() << item.text;
+        } catch (const DataError& error) {
+            std::string message = error.what();
+            EXPECT_NE(message.find("Broken.json"), std::string::npos) << message;
+            EXPECT_NE(message.find("Root"), std::string::npos) << message;
+            EXPECT_NE(message.find(item.expected), std::string::npos) << message;
+        }
+        EXPECT_TRUE(SceneManager::Active().Roots().empty()) << "a failed build leaves nothing behind";
+    }
+}
+
+TEST_F(SceneTest, DeepCopiesRemapReferencesInsideTheTree) {
+    Entity& original = Entity::Create("original");
+    Entity& inner = Entity::Create("inner", &original);
+    Entity& outside = Entity::Create("outside");
+    auto& a = original.AddComponent<Probe>();
+    auto& b = inner.AddComponent<Probe>();
+    a.label = "a";
+    a.other = &b;
+    a.friendEntity = &outside;
+    original.transform().SetLocalPosition({3, 4, 5});
+    journal.clear();
+
+    Entity& copy = Instantiate(original);
+    auto* copiedA = copy.GetComponent<Probe>();
+    auto* copiedB = copy.Find("inner")->GetComponent<Probe>();
+    EXPECT_NE(copiedA, &a);
+    EXPECT_EQ(copiedA->label, "a");
+    EXPECT_EQ(copiedA->other.Get(), copiedB);
+    EXPECT_EQ(copiedA->friendEntity.Get(), &outside);
+    EXPECT_EQ(copy.transform().localPosition(), glm::vec3(3, 4, 5));
+    EXPECT_EQ(journal.front(), "a.Awake");
+}
+
+TEST_F(SceneTest, BroadcastReachesWokenComponentsOnInactiveEntitiesWhenAsked) {
+    Entity& on = Entity::Create("on");
+    on.AddComponent<Probe>().label = "on";
+    Entity& off = Entity::Create("off");
+    off.AddComponent<Probe>().label = "off";
+    off.SetActive(false);
+    Entity& never = Entity::Create("never");
+    never.SetActive(false);
+    never.AddComponent<Probe>().label = "never";
+    journal.clear();
+    SceneManager::Broadcast("Ping", false, {"1"});
+    SceneManager::Broadcast("Ping", true, {"2"});
+    EXPECT_EQ(journal, (std::vector<std::string>{"on.Ping1", "on.Ping2", "off.Ping2"}));
+}
+
+TEST_F(SceneTest, AnExceptionInAStepIsLoggedAndTheLoopGoesOn) {
+    class Faulty : public Component {
+    public:
+        void Update() override { throw std::runtime_error("boom"); }
+    };
+    Entity::Create("faulty").AddComponent<Faulty>();
+    Entity::Create("fine").AddComponent<Probe>().label = "fine";
+    journal.clear();
+    Frame();
+    Frame();
+    EXPECT_EQ(std::count(journal.begin(), journal.end(), "fine.Update"), 2);
+}
+
+}  // namespace
+}  // namespace Engine
