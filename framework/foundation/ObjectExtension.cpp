@@ -9,6 +9,13 @@ std::string ObjectExtension::Message(std::string_view format, std::string_view n
     return Formatter::Format(format, {std::string(name), obj.ReflectedTypeName()});
 }
 
+bool ObjectExtension::IsNumbericType(const Variant& value) {
+    return value.Is<std::int8_t>() || value.Is<std::uint8_t>() || value.Is<std::int16_t>() ||
+           value.Is<std::uint16_t>() || value.Is<std::int32_t>() || value.Is<std::uint32_t>() ||
+           value.Is<long>() || value.Is<unsigned long>() || value.Is<long long>() ||
+           value.Is<unsigned long long>() || value.Is<float>() || value.Is<double>();
+}
+
 Variant ObjectExtension::Follow(const IReflectable& obj, std::string_view path) {
     const IReflectable* at = &obj;
     Variant value;

@@ -53,6 +53,10 @@ public:
 /// Reads named fields and properties of objects, also along dotted paths.
 class ObjectExtension {
 public:
+    /// Whether the value is one of the number kinds (integers of 8 to 64 bits, floats);
+    /// flags, characters and texts are not.
+    static bool IsNumbericType(const Variant& value);
+
     /// The field's value: T's default when null, the value when it is a T, else `InvalidCastError`.
     template <class T>
     static T GetField(const IReflectable& obj, std::string_view name) {
