@@ -83,6 +83,18 @@ TEST_F(SceneTest, FieldsAreSetBeforeWakeAndStartWaitsForTheFirstFrame) {
     EXPECT_EQ(thing.GetName(), "Thing");
 }
 
+TEST_F(SceneTest, ADisabledComponentWakesButIsNotEnabledUntilSwitchedOn) {
+    Write("Quiet.json",
+          R"({"name": "Quiet", "components": [{"type": "Probe", "label": "q", "enabled": false}]})");
+    Entity& quiet = Template::Load("Quiet").Instantiate();
+    EXPECT_EQ(journal, (std::vector<std::string>{"q.Awake"}));
+    Entity& copy = Instantiate(quiet);
+    EXPECT_FALSE(copy.GetComponent<Probe>()->enabled());
+    journal.clear();
+    quiet.GetComponent<Probe>()->SetEnabled(true);
+    EXPECT_EQ(journal, (std::vector<std::string>{"q.OnEnable"}));
+}
+
 TEST_F(SceneTest, ActivationDrivesWakingEnablingAndDisabling) {
     Entity& parent = Entity::Create("parent");
     parent.SetActive(false);
