@@ -1,0 +1,164 @@
+#include "framework/services/AdControl.h"
+
+#include "platform/device/Log.h"
+#include "platform/scene/Entity.h"
+#include "platform/scene/Scene.h"
+
+namespace Korvo {
+
+ENGINE_COMPONENT(AdControl);
+
+namespace {
+
+// The scene-service accessor: the behaviour found in the loaded scenes, or else one on a new
+// entity "_AdControl" that survives scene loads.
+Engine::Ref<AdControl>& Instance() {
+    static Engine::Ref<AdControl> instance;
+    return instance;
+}
+
+}  // namespace
+
+AdControl& AdControl::instance() {
+    auto& instance = Instance();
+    if (instance)
+        return *instance;
+    auto found = Engine::SceneManager::FindObjectsOfType<AdControl>();
+    instance = found.empty() ? nullptr : found.front();
+    if (found.size() > 1) {
+        Engine::Log::Error(
+            "[SingletonMB] Something went really wrong  - there should never be more than 1 singleton! "
+            "Reopening the scene might fix it.");
+        return *instance;
+    }
+    if (!instance) {
+        Engine::Entity& entity = Engine::Entity::Create("_AdControl");
+        instance = &entity.AddComponent<AdControl>();
+        entity.DontDestroyOnLoad();
+    }
+    return *instance;
+}
+
+bool AdControl::IsExistInstance() {
+    return static_cast<bool>(Instance());
+}
+
+bool AdControl::available() const {
+    return implementation && implementation->available();
+}
+
+bool AdControl::isInited() const {
+    return implementation && implementation->isInited();
+}
+
+IRelayLink<bool>* AdControl::onInitialized() const {
+    return implementation ? &implementation->onInitialized() : nullptr;
+}
+
+bool AdControl::GetGDPRConsent() const {
+    return implementation && implementation->GetGDPRConsent();
+}
+
+void AdControl::SetGDPRConsent(bool confirm) {
+    if (implementation)
+        implementation->SetGDPRConsent(confirm);
+}
+
+void AdControl::Init(std::unique_ptr<AdServiceImpl> impl, const Options& options, bool disabledDefaultAd,
+                     bool checkGDPRConsent) {
+    implementation = std::move(impl);
+    if (implementation)
+        implementation->Init(options, disabledDefaultAd, checkGDPRConsent);
+}
+
+void AdControl::Init(const Options& options, bool disabledDefaultAd, bool checkGDPRConsent) {
+    Init(std::make_unique<AdServiceImpl>(), options, disabledDefaultAd, checkGDPRConsent);
+}
+
+bool AdControl::isVisibleBanner() const {
+    return implementation && implementation->isVisibleBanner();
+}
+
+void AdControl::SetFirstBannerDelay(int duration) {
+    if (implementation)
+        implementation->SetFirstBannerDelay(duration);
+}
+
+void AdControl::ShowBanner(bool forceReload) {
+    if (implementation)
+        implementation->ShowBanner(forceReload);
+}
+
+void AdControl::HideBanner(bool forceDestroy) {
+    if (implementation)
+        implementation->HideBanner(forceDestroy);
+}
+
+bool AdControl::isRequestInterstitialTimeout() const {
+    return implementation && implementation->isRequestInterstitialTimeout();
+}
+
+bool AdControl::CanShowInterstitial() const {
+    return implementation && implementation->CanShowInterstitial();
+}
+
+void AdControl::ShowInterstitial(CompleteHandler onComplete, int timeout) {
+    if (!implementation) {
+        onComplete(false);
+        return;
+    }
+    implementation->ShowInterstitial(std::move(onComplete), timeout);
+}
+
+void AdControl::CancelInterstitial() {
+    if (implementation)
+        implementation->CancelInterstitial();
+}
+
+void AdControl::FetchInterstitial() {
+    if (implementation)
+        implementation->FetchInterstitial();
+}
+
+bool AdControl::isRequestVideoTimeout() const {
+    return implementation && implementation->isRequestVideoTimeout();
+}
+
+bool AdControl::CanShowRewardVideo() const {
+    return implementation && implementation->CanShowRewardVideo();
+}
+
+void AdControl::ShowRewardVideo(CompleteHandler onComplete, int timeout) {
+    if (!implementation) {
+        onComplete(false);
+        return;
+    }
+    implementation->ShowRewardVideo(std::move(onComplete), timeout);
+}
+
+void AdControl::CancelRewardVideo() {
+    if (implementation)
+        implementation->CancelRewardVideo();
+}
+
+void AdControl::FetchRewardVideo() {
+    if (implementation)
+        implementation->FetchRewardVideo();
+}
+
+void AdControl::FetchAll() {
+    if (implementation)
+        implementation->FetchAll();
+}
+
+void AdControl::SetNoAdsPurchased(bool purchased) {
+    if (implementation)
+        implementation->SetNoAdsPurchased(purchased);
+}
+
+void AdControl::OpenTestSuite() {
+    if (implementation)
+        implementation->OpenTestSuite();
+}
+
+}  // namespace Korvo
