@@ -116,8 +116,8 @@ std::string Vector3Extension::ToStringCode(glm::vec3 v, std::string_view separat
 }
 
 std::string Vector3Extension::ToStringCode(glm::vec3 v, std::int32_t precision, std::string_view separator) {
-    std::string spec = "F" + std::to_string(precision);
-    auto cut = [&](float c) { return NumberText::ParseFloat(Formatter::FormatFloat(c, spec)); };
+    std::string pattern = "F" + std::to_string(precision);
+    auto cut = [&](float c) { return NumberText::ParseFloat(Formatter::FormatFloat(c, pattern)); };
     return ToStringCode({cut(v.x), cut(v.y), cut(v.z)}, separator);
 }
 
