@@ -1,47 +1,8 @@
 #include "framework/services/AdControl.h"
 
-#include "platform/device/Log.h"
-#include "platform/scene/Entity.h"
-#include "platform/scene/Scene.h"
-
 namespace Korvo {
 
 ENGINE_COMPONENT(AdControl);
-
-namespace {
-
-// The scene-service accessor: the behaviour found in the loaded scenes, or else one on a new
-// entity "_AdControl" that survives scene loads.
-Engine::Ref<AdControl>& Instance() {
-    static Engine::Ref<AdControl> instance;
-    return instance;
-}
-
-}  // namespace
-
-AdControl& AdControl::instance() {
-    auto& instance = Instance();
-    if (instance)
-        return *instance;
-    auto found = Engine::SceneManager::FindObjectsOfType<AdControl>();
-    instance = found.empty() ? nullptr : found.front();
-    if (found.size() > 1) {
-        Engine::Log::Error(
-            "[SingletonMB] Something went really wrong  - there should never be more than 1 singleton! "
-            "Reopening the scene might fix it.");
-        return *instance;
-    }
-    if (!instance) {
-        Engine::Entity& entity = Engine::Entity::Create("_AdControl");
-        instance = &entity.AddComponent<AdControl>();
-        entity.DontDestroyOnLoad();
-    }
-    return *instance;
-}
-
-bool AdControl::IsExistInstance() {
-    return static_cast<bool>(Instance());
-}
 
 bool AdControl::available() const {
     return implementation && implementation->available();

@@ -2,8 +2,8 @@
 
 #include <memory>
 
+#include "framework/foundation/Singleton.h"
 #include "framework/services/AdServiceImpl.h"
-#include "platform/scene/Component.h"
 
 namespace Korvo {
 
@@ -13,7 +13,7 @@ namespace Korvo {
 /// `onInitialized` is empty and both shows report false before they return.
 ///
 /// A scene-service singleton: one behaviour on its own entity that survives scene loads.
-class AdControl : public Engine::Component {
+class AdControl : public SingletonMB<AdControl> {
 public:
     /// Named states of an ad; no operation uses them.
     enum class AdState {
@@ -28,9 +28,6 @@ public:
     };
     using Options = AdServiceImpl::Options;
     using CompleteHandler = AdServiceImpl::CompleteHandler;
-
-    static AdControl& instance();
-    static bool IsExistInstance();
 
     bool available() const;
     bool isInited() const;

@@ -8,8 +8,8 @@
 #include "platform/device/Log.h"
 #include "platform/publisher/HalvorenPlugin.h"
 #include "platform/render/DrawList.h"
-#include "platform/render/Graphics.h"
-#include "platform/render/Sprite.h"
+#include "platform/render/scene/Graphics.h"
+#include "platform/render/scene/Sprite.h"
 
 namespace Engine {
 namespace {

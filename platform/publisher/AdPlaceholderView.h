@@ -3,7 +3,7 @@
 #include <optional>
 
 #include "platform/render/Geometry.h"
-#include "platform/render/TextLayout.h"
+#include "platform/render/text/TextLayout.h"
 
 namespace Engine {
 

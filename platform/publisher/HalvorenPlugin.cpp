@@ -12,7 +12,7 @@
 #include "platform/publisher/AdPlaceholderView.h"
 #include "platform/publisher/PublisherDispatch.h"
 #include "platform/publisher/PublisherSettings.h"
-#include "platform/render/SceneRenderer.h"
+#include "platform/render/scene/SceneRenderer.h"
 #include "platform/scene/FrameLoop.h"
 #include "platform/scene/Time.h"
 #include "platform/scene/World.h"

@@ -8,7 +8,7 @@
 #include "platform/publisher/PublisherSettings.h"
 #include "platform/publisher/PublisherTestSupport.h"
 #include "platform/render/DrawList.h"
-#include "platform/render/SceneRenderer.h"
+#include "platform/render/scene/SceneRenderer.h"
 #include "platform/scene/Scene.h"
 
 namespace Engine {
