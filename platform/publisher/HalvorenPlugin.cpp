@@ -1,10 +1,12 @@
 #include "platform/publisher/HalvorenPlugin.h"
 
-#include <array>
+#include <charconv>
 #include <climits>
 #include <cmath>
 #include <deque>
+#include <span>
 
+#include "platform/device/Clock.h"
 #include "platform/device/Crypto.h"
 #include "platform/device/Log.h"
 #include "platform/device/Preferences.h"
@@ -243,12 +245,17 @@ std::string HalvorenPlugin::PlayerId() {
     std::string id = Preferences::GetString(kPlayerIdKey);
     if (!id.empty())
         return id;
-    std::array<std::uint8_t, 8> bytes{};
-    Crypto::RandomBytes(bytes);
+    // Made from the moment of first use, so that a headless run on its virtual clock gets the
+    // same id every time while real installations differ.
+    char moment[64] = "player|";
+    const auto end = std::to_chars(moment + 7, moment + sizeof moment, Clock::NowUnixSecondsPrecise()).ptr;
+    const std::string_view text(moment, static_cast<std::size_t>(end - moment));
+    const auto digest =
+        Crypto::Md5(std::span(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()));
     static constexpr char digits[] = "0123456789abcdef";
-    for (std::uint8_t byte : bytes) {
-        id.push_back(digits[byte >> 4]);
-        id.push_back(digits[byte & 0x0F]);
+    for (std::size_t i = 0; i < 8; ++i) {
+        id.push_back(digits[digest[i] >> 4]);
+        id.push_back(digits[digest[i] & 0x0F]);
     }
     Preferences::SetString(kPlayerIdKey, id);
     return id;

@@ -48,7 +48,7 @@ public:
     static IRewardedVideoListener* RewardedVideoListener();
     static IInterstitialAdListener* InterstitialListener();
 
-    /// This installation's player id: 16 hex digits made once and kept in the preference store.
+    /// This installation's player id: 16 hex digits made on first use and kept in the preference store.
     static std::string PlayerId();
 
     static void ShowBanner(BannerPosition position);
