@@ -77,7 +77,7 @@ TEST_F(AdControlTest, WithoutABackEndEverythingFailsAtOnce) {
 }
 
 TEST_F(AdControlTest, PublisherBackEndIsReadyOnlyOnceTheCashServiceHasOpened) {
-    StartPublisher();
+    AdServiceHalvoren& backEnd = StartPublisher();
     AdControl& ads = AdControl::instance();
     EXPECT_FALSE(ads.isInited());
     ads.ShowRewardVideo(Record(), 5);
@@ -93,6 +93,8 @@ TEST_F(AdControlTest, PublisherBackEndIsReadyOnlyOnceTheCashServiceHasOpened) {
     EXPECT_EQ(Engine::QuarvSdk::GetQuarvStatus(), Engine::QuarvStatus::QUARV_OPEN);
     EXPECT_EQ(Engine::QuarvSdk::StartedWith()->channel, "Organic");
     EXPECT_EQ(Engine::QuarvSdk::StartedWith()->gameId, "tallyplunk");
+    backEnd.Init({}, false, true);
+    EXPECT_EQ(initialized, (std::vector<bool>{true, true})) << "asked again while ready";
 
     ads.Init(nullptr, {}, false, true);
     EXPECT_FALSE(ads.isInited());
