@@ -150,3 +150,20 @@ TEST_F(HalvorenPluginTest, DrawsTheBannerAndTheCardAboveEverything) {
 
 }  // namespace
 }  // namespace Engine
+
+namespace Engine {
+namespace {
+
+TEST(PublisherSettingsTest, ReadsTheDriverOptions) {
+    using Outcome = PublisherSettings::AdOutcome;
+    EXPECT_EQ(PublisherSettings::ParseAdOutcome("complete"), Outcome::Complete);
+    EXPECT_EQ(PublisherSettings::ParseAdOutcome("early-close"), Outcome::EarlyClose);
+    EXPECT_EQ(PublisherSettings::ParseAdOutcome("no-fill"), Outcome::NoFill);
+    EXPECT_FALSE(PublisherSettings::ParseAdOutcome("No-Fill"));
+    EXPECT_EQ(PublisherSettings::ParseCashService("closed"), false);
+    EXPECT_EQ(PublisherSettings::ParseCashService("open"), true);
+    EXPECT_FALSE(PublisherSettings::ParseCashService(""));
+}
+
+}  // namespace
+}  // namespace Engine
