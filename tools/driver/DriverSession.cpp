@@ -9,6 +9,7 @@
 #include "platform/device/Reachability.h"
 #include "platform/input/ApplicationEvents.h"
 #include "platform/input/Input.h"
+#include "platform/publisher/PublisherSettings.h"
 #include "platform/scene/Scene.h"
 
 namespace Tools {
@@ -119,6 +120,11 @@ DriverSession::DriverSession(const DriverOptions& given, std::function<void()> s
             errors.emplace_back(message);
         });
     Engine::Reachability::SetOffline(options.offline);
+    Engine::PublisherSettings publisher = Engine::PublisherSettings::Current();
+    publisher.cashServiceOpens =
+        Engine::PublisherSettings::ParseCashService(options.publisher).value_or(true);
+    publisher.ads = Engine::PublisherSettings::ParseAdOutcome(options.ads).value_or(publisher.ads);
+    Engine::PublisherSettings::Set(publisher);
     Engine::HostOptions host;
     host.dataFolder = options.dataFolder;
     host.seed = options.seed;
