@@ -72,7 +72,10 @@ public:
     /// A copy of the template placed under `parent` (null: a scene root) at the local position
     /// and rotation, switched on. With a pool, the copy waiting longest is reused, or a new one
     /// is made (which keeps the template's own active flag), and the copy is tracked; without
-    /// one, a new untracked copy. A missing template throws `Engine::StaleReference`.
+    /// one, a new untracked copy. A missing template throws `Engine::StaleReference`. Waiting
+    /// copies belong to the pool's lasting scene: with no parent a reused copy stays a root of
+    /// that scene, and a parent in another scene is refused as the transform refuses it (the
+    /// copy then stays first in line). Recycled copies return to the pool's scene.
     static Engine::Entity& Spawn(const EntityRef& templateEntity, Engine::Transform* parent,
                                  glm::vec3 position, glm::quat rotation);
     static Engine::Entity& Spawn(const EntityRef& templateEntity) {
