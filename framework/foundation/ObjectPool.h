@@ -68,6 +68,12 @@ public:
     /// loads a sound on its first play and has no sound source on entities to preload, so
     /// this is the plain pool for now.
     static void CreatePool_Sound(const EntityRef& templateEntity, int initialPoolSize);
+    static void CreatePool(Engine::Component& templateComponent, int initialPoolSize) {
+        CreatePool(EntityRef(templateComponent.entity()), initialPoolSize);
+    }
+    static void CreatePool_Sound(Engine::Component& templateComponent, int initialPoolSize) {
+        CreatePool_Sound(EntityRef(templateComponent.entity()), initialPoolSize);
+    }
 
     /// A copy of the template placed under `parent` (null: a scene root) at the local position
     /// and rotation, switched on. With a pool, the copy waiting longest is reused, or a new one
@@ -142,12 +148,19 @@ public:
         GetPooled(templateEntity, list, false);
         return list;
     }
+    static EntityList& GetPooled(Engine::Component& templateComponent, EntityList& list, bool appendList) {
+        return GetPooled(EntityRef(templateComponent.entity()), list, appendList);
+    }
     /// The tracked copies of the template, added to `list` (emptied first unless `appendList`).
     static EntityList& GetSpawned(const EntityRef& templateEntity, EntityList& list, bool appendList);
     static EntityList GetSpawned(const EntityRef& templateEntity) {
         EntityList list;
         GetSpawned(templateEntity, list, false);
         return list;
+    }
+
+    static EntityList& GetSpawned(Engine::Component& templateComponent, EntityList& list, bool appendList) {
+        return GetSpawned(EntityRef(templateComponent.entity()), list, appendList);
     }
 
     /// Recycles the template's copies, destroys every waiting copy (at once with
