@@ -107,6 +107,13 @@ TEST_F(ObjectPoolTest, WaitingCopiesAreInactiveUnderThePoolAndSurviveSceneLoads)
         EXPECT_EQ(copy->parent(), &ObjectPool::instance().entity());
         EXPECT_EQ(copy->GetComponent<PoolProbe>()->value, 5) << "a deep copy of the template";
     }
+    Entity& out = ObjectPoolExtensions::Spawn(coin, glm::vec3(0.0f), glm::vec3(0.0f, 0.0f, 90.0f));
+    EXPECT_NEAR(out.transform().localEulerAngles().z, 90.0f, 1e-3f);
+    EXPECT_EQ(&ObjectPoolExtensions::Spawn(*coin.GetComponent<PoolProbe>()).entity(), pooled[1].Get());
+    ObjectPoolExtensions::Recycle(out);
+    EXPECT_EQ(ObjectPoolExtensions::GetSpawned(*coin.GetComponent<PoolProbe>()),
+              (ObjectPool::EntityList{pooled[1]}));
+    ObjectPoolExtensions::RecycleAll(coin);
     Write("Scenes/Next.json", R"({"entities": []})");
     SceneManager::LoadSceneNow("Next");
     EXPECT_EQ(ObjectPool::CountPooled(coin), 2);
