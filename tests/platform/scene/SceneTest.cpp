@@ -172,6 +172,20 @@ TEST_F(SceneTest, ScenesLoadAtTheEndOfTheFrameAndWakeInExecutionOrder) {
     EXPECT_EQ(early->friendEntity.Get(), &late->entity());
 }
 
+TEST_F(SceneTest, AKeptEntityPlacedUnderASceneObjectGoesWithThatScene) {
+    Write("Scenes/Next.json", R"({"entities": []})");
+    Entity& kept = Entity::Create("kept");
+    Entity::Create("kept-child", &kept);
+    kept.DontDestroyOnLoad();
+    Entity& holder = Entity::Create("holder");
+    kept.transform().SetParent(&holder.transform());
+    EXPECT_EQ(&kept.scene(), &SceneManager::Active());
+    EXPECT_EQ(&kept.Find("kept-child")->scene(), &SceneManager::Active());
+    Ref<Entity> keptRef(&kept);
+    SceneManager::LoadSceneNow("Next");
+    EXPECT_FALSE(keptRef);
+}
+
 TEST_F(SceneTest, AMissingSceneChangesNothing) {
     Entity& stays = Entity::Create("stays");
     Ref<Entity> ref(&stays);
