@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "framework/foundation/Singleton.h"
 #include "platform/scene/Resources.h"
 #include "platform/scene/Template.h"
 
@@ -27,8 +28,8 @@ struct PanelBackdropTemplate {
 };
 
 /// The table that tells a panel controller which template to put behind its panel.
-/// A settings asset read from the resource "PanelBackdropTemplates"; without it it is empty.
-class PanelBackdropTemplates : public Engine::Asset {
+/// A settings asset read once from the resource "PanelBackdropTemplates" (`instance()`); without it it is empty.
+class PanelBackdropTemplates : public SingletonSO<PanelBackdropTemplates> {
 public:
     static void Describe(Engine::Fields<PanelBackdropTemplates>& fields) {
         fields.Add("items", &PanelBackdropTemplates::items);

@@ -4,6 +4,7 @@
 #include <string_view>
 #include <vector>
 
+#include "framework/foundation/Singleton.h"
 #include "platform/scene/Resources.h"
 #include "platform/scene/Template.h"
 
@@ -23,8 +24,8 @@ struct PanelTemplate {
 };
 
 /// The table that tells the navigation controller which template to create for a panel id.
-/// A settings asset read from the resource "PanelTemplates"; without it the table is empty.
-class PanelTemplates : public Engine::Asset {
+/// A settings asset read once from the resource "PanelTemplates" (`instance()`); without it the table is empty.
+class PanelTemplates : public SingletonSO<PanelTemplates> {
 public:
     /// The panel id that stands for no panel (a scene change without a panel to push).
     static constexpr std::string_view UNKNOWN = "UNKNOWN";

@@ -4,6 +4,7 @@
 #include <string_view>
 #include <vector>
 
+#include "framework/foundation/Singleton.h"
 #include "platform/scene/Resources.h"
 
 namespace Korvo {
@@ -35,7 +36,7 @@ struct SceneInfo {
 
 /// The table of scene ids. A settings asset read from the resource "SceneInfos"; without it
 /// the table has no rows and no title scene.
-class SceneInfos : public Engine::Asset {
+class SceneInfos : public SingletonSO<SceneInfos> {
 public:
     static void Describe(Engine::Fields<SceneInfos>& fields) {
         fields.Add("scenes", &SceneInfos::scenes);
