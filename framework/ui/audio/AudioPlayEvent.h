@@ -15,8 +15,8 @@ public:
 
 protected:
     void OnAwake() override {
-        EventBusExtension::BindUntilDestroy<T>(this->entity(),
-                                               Engine::Delegate<void(T)>::Bind(this, &AudioPlayEvent::OnEvent));
+        EventBusExtension::BindUntilDestroy<T>(
+            this->entity(), Engine::Delegate<void(T)>::Bind(this, &AudioPlayEvent::OnEvent));
     }
 };
 

@@ -28,7 +28,8 @@ struct PanelBackdropTemplate {
 };
 
 /// The table that tells a panel controller which template to put behind its panel.
-/// A settings asset read once from the resource "PanelBackdropTemplates" (`instance()`); without it it is empty.
+/// A settings asset read once from the resource "PanelBackdropTemplates" (`instance()`); without it it is
+/// empty.
 class PanelBackdropTemplates : public SingletonSO<PanelBackdropTemplates> {
 public:
     static void Describe(Engine::Fields<PanelBackdropTemplates>& fields) {

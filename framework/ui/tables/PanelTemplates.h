@@ -24,7 +24,8 @@ struct PanelTemplate {
 };
 
 /// The table that tells the navigation controller which template to create for a panel id.
-/// A settings asset read once from the resource "PanelTemplates" (`instance()`); without it the table is empty.
+/// A settings asset read once from the resource "PanelTemplates" (`instance()`); without it the table is
+/// empty.
 class PanelTemplates : public SingletonSO<PanelTemplates> {
 public:
     /// The panel id that stands for no panel (a scene change without a panel to push).

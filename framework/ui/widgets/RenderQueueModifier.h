@@ -55,7 +55,8 @@ template <>
 struct EnumNames<Korvo::RenderQueueModifier::RenderType> {
     static const std::vector<std::pair<std::string_view, Korvo::RenderQueueModifier::RenderType>>* Table() {
         using R = Korvo::RenderQueueModifier::RenderType;
-        static const std::vector<std::pair<std::string_view, R>> names = {{"Front", R::Front}, {"Back", R::Back}};
+        static const std::vector<std::pair<std::string_view, R>> names = {{"Front", R::Front},
+                                                                          {"Back", R::Back}};
         return &names;
     }
 };
