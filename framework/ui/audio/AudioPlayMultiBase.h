@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "framework/foundation/ReflectionUtil.h"
+#include "framework/foundation/Singleton.h"
 #include "framework/ui/audio/AudioItemInfo.h"
 #include "framework/ui/audio/AudioUtil.h"
 #include "platform/scene/Component.h"
@@ -55,7 +56,8 @@ K ParseAudioKey(const std::string& text) {
                     return value;
             }
         }
-        throw InvalidCastError("Can't cast value '" + text + "' to type '" + typeid(K).name() + "'");
+        throw InvalidCastError("Can't cast value '" + text + "' to type '" +
+                               SingletonDetail::ShortTypeName(typeid(K)) + "'");
     } else {
         return ReflectionUtil::GetValue<K>(Variant(text));
     }

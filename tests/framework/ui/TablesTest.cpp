@@ -24,9 +24,8 @@ TEST_F(TablesTest, PanelLookupsTakeTheFirstRowOfAnIdAndAnswerNothingForOthers) {
     ASSERT_NE(table["pause"], nullptr);
     EXPECT_EQ(table["pause"]->templateRef->name, "UI/PausePanel");
     EXPECT_EQ(table["shop"]->templateRef->name, "UI/Shop");
-    for (std::string_view absent :
-         {std::string_view("Pause"), std::string_view("missing"), std::string_view(), PanelTemplates::STATIC,
-          PanelTemplates::UNKNOWN})
+    for (std::string_view absent : {std::string_view("Pause"), std::string_view("missing"),
+                                    std::string_view(), PanelTemplates::STATIC, PanelTemplates::UNKNOWN})
         EXPECT_EQ(table[absent], nullptr) << absent;
 }
 

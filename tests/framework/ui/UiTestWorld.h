@@ -22,8 +22,8 @@ protected:
     void SetUp() override {
         Engine::World::Reset();
         const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        folder = std::filesystem::temp_directory_path() /
-                 ("ui-test-" + std::to_string(::getpid()) + "-" + info->test_suite_name() + "-" + info->name());
+        folder = std::filesystem::temp_directory_path() / ("ui-test-" + std::to_string(::getpid()) + "-" +
+                                                           info->test_suite_name() + "-" + info->name());
         std::filesystem::create_directories(folder);
         Engine::Resources::SetRoot(folder);
         listener = Engine::Log::AddListener(
