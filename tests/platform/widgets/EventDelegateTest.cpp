@@ -43,7 +43,8 @@ TEST_F(EventDelegateTest, DelegatesAddedWhileTheListRunsWaitAndRemovedOnesAreSki
     EventDelegateList list;
     std::vector<std::string> calls;
     const int keyA = 0, keyB = 0, keyLate = 0;
-    const EventDelegate late = EventDelegate::Lambda([&calls] { calls.push_back("late"); }, nullptr, &keyLate);
+    const EventDelegate late =
+        EventDelegate::Lambda([&calls] { calls.push_back("late"); }, nullptr, &keyLate);
     const EventDelegate b = EventDelegate::Lambda([&calls] { calls.push_back("b"); }, nullptr, &keyB);
     list.Add(EventDelegate::Lambda(
         [&] {
