@@ -103,10 +103,11 @@ TEST_F(DrawTest, ALabelDrawsInsideItsRectangle) {
     label.SetText("PLAY");
     Draw(270, 480);
     // The rectangle is 300 × 60 pixels around (270, 280).
+    const Image shown = device->ReadPixels();
     int inside = 0, outside = 0;
     for (int y = 150; y < 410; ++y)
         for (int x = 0; x < 540; x += 2) {
-            const Rgba8 p = Pixel(x, y);
+            const Rgba8 p = shown.At(x, y);
             const bool lit = p.r > 128 && p.g > 128 && p.b > 128;
             const bool within = x >= 120 && x < 420 && y >= 250 && y < 310;
             (within ? inside : outside) += lit ? 1 : 0;
