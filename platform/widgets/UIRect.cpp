@@ -36,6 +36,11 @@ RectF UIRect::SidesInParent() const {
     return RectIn(transform().parent());
 }
 
+glm::vec2 UIRect::SizeInParent() const {
+    const RectF sides = SidesInParent();
+    return {sides.w, sides.h};
+}
+
 UIRect* UIRect::parentRect() const {
     for (Entity* at = entity().parent(); at != nullptr; at = at->parent()) {
         if (UIRect* found = at->GetComponent<UIRect>())
@@ -120,6 +125,7 @@ void UIRect::UpdateAnchors() {
     if (!isAnchored())
         return;
     const RectF now = SidesInParent();
+    const glm::vec2 size = SizeInParent();
     float left = now.x, right = now.Right(), bottom = now.y, top = now.Bottom();
     const bool hasLeft = SideValue(leftAnchor, true, left);
     const bool hasRight = SideValue(rightAnchor, true, right);
@@ -127,13 +133,13 @@ void UIRect::UpdateAnchors() {
     const bool hasTop = SideValue(topAnchor, false, top);
     // One side anchored keeps the size and moves the rect with that side.
     if (hasLeft && !hasRight)
-        right = left + now.w;
+        right = left + size.x;
     if (hasRight && !hasLeft)
-        left = right - now.w;
+        left = right - size.x;
     if (hasBottom && !hasTop)
-        top = bottom + now.h;
+        top = bottom + size.y;
     if (hasTop && !hasBottom)
-        bottom = top - now.h;
+        bottom = top - size.y;
     SetSides(left, bottom, right, top, hasLeft || hasRight, hasBottom || hasTop);
 }
 

@@ -110,6 +110,8 @@ protected:
     virtual void SetSides(float left, float bottom, float right, float top, bool horizontal, bool vertical);
     /// The rect's current sides in its parent's local space.
     RectF SidesInParent() const;
+    /// Its size in its parent's units, exactly (a round trip through world space drifts).
+    virtual glm::vec2 SizeInParent() const;
 
 private:
     bool SideValue(const UIAnchor& anchor, bool horizontal, float& value) const;

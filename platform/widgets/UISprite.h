@@ -14,7 +14,8 @@ namespace Engine {
 /// "slices.json"), tiled, or filled: a share `fillAmount` of the image, cut horizontally,
 /// vertically or swept around a corner, an edge's middle or the centre.
 ///
-/// The mesh is built by `OnFill`, which a subclass may replace to build its own.
+/// The mesh is built by `OnFill`, which a subclass may replace to build its own. In data
+/// the type is "spriteType" ("type" names the component).
 class UISprite : public UIWidget {
 public:
     enum class Type : std::uint8_t { Simple, Sliced, Tiled, Filled };
@@ -26,7 +27,7 @@ public:
         UIWidget::Describe(fields);
         fields.Add("atlas", &UISprite::atlas);
         fields.Add("spriteName", &UISprite::spriteName);
-        fields.Add("type", &UISprite::type);
+        fields.Add("spriteType", &UISprite::type);
         fields.Add("fillDirection", &UISprite::fillDirection);
         fields.Add("fillAmount", &UISprite::fillAmount);
         fields.Add("invert", &UISprite::invert);

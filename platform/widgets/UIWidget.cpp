@@ -23,17 +23,25 @@ void UIWidget::SetSides(float left, float bottom, float right, float top, bool h
     const glm::vec3 scale = own.localScale();
     glm::vec3 position = own.localPosition();
     float w = width, h = height;
+    // Sizes that differ only by rounding keep their value, so that layout never drifts.
     if (horizontal && scale.x != 0.0f) {
-        w = (right - left) / scale.x;
+        if (std::fabs((right - left) / scale.x - width) > 1e-3f)
+            w = (right - left) / scale.x;
         position.x = left + pivot.x * (right - left);
     }
     if (vertical && scale.y != 0.0f) {
-        h = (top - bottom) / scale.y;
+        if (std::fabs((top - bottom) / scale.y - height) > 1e-3f)
+            h = (top - bottom) / scale.y;
         position.y = bottom + pivot.y * (top - bottom);
     }
     SetDimensions(w, h);
     if (position != own.localPosition())
         own.SetLocalPosition(position);
+}
+
+glm::vec2 UIWidget::SizeInParent() const {
+    const glm::vec3 scale = transform().localScale();
+    return {width * scale.x, height * scale.y};
 }
 
 bool UIWidget::HitTest(glm::vec3 world) const {

@@ -74,6 +74,7 @@ public:
 
 protected:
     void SetSides(float left, float bottom, float right, float top, bool horizontal, bool vertical) override;
+    glm::vec2 SizeInParent() const override;
     /// Adds the widget's items; the base draws nothing.
     virtual void DrawWidget(UIDrawContext&) {}
 };
