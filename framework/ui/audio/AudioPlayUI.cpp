@@ -21,6 +21,7 @@ void AudioPlayUI::Describe(Engine::Fields<AudioPlayUI>& fields) {
     fields.Add("changedValueBool", &AudioPlayUI::changedValueBool);
     fields.Add("changedValueFloat", &AudioPlayUI::changedValueFloat);
     fields.Method("OnToggleChanged", &AudioPlayUI::OnToggleChanged);
+    fields.Method("OnCounterChanged", &AudioPlayUI::OnCounterChanged);
 }
 
 bool AudioPlayUI::canPlay() const {
@@ -69,6 +70,14 @@ void AudioPlayUI::OnToggleChanged() {
         if (toggle == nullptr || toggle->value() != changedValueBool)
             return;
     }
+    PlayChangeSound();
+}
+
+void AudioPlayUI::OnCounterChanged(float progress) {
+    if (!canPlay() || trigger != Trigger::OnChange)
+        return;
+    if (checkChangedValue && progress != changedValueFloat)
+        return;
     PlayChangeSound();
 }
 

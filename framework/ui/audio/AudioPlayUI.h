@@ -43,7 +43,8 @@ public:
     /// With it, a toggle change sounds only when the toggle's new value is `changedValueBool`.
     bool checkChangedValue = false;
     bool changedValueBool = true;
-    /// Kept for data: the value a label counter's progress must have for its change to sound.
+    /// With it, a label counter's change sounds only when the counter's progress is exactly
+    /// this (with 1, once, when the count reaches its end).
     float changedValueFloat = 1.0f;
 
     /// False while disabled; else true without a button on the object, with
@@ -56,6 +57,9 @@ public:
     void OnClick() override;
     /// The toggle on the same object changed.
     void OnToggleChanged();
+    /// The label counter on the same object showed a new number; `progress` is its tween's
+    /// progress, 0 at the start and 1 at the end.
+    void OnCounterChanged(float progress);
 
     void Awake() override;
     void Start() override;
