@@ -278,6 +278,23 @@ TEST_F(AudioTest, AToggleChangeSoundsAfterTheDelayOnlyForTheCheckedValue) {
     EXPECT_EQ(Played().size(), 1u) << "a started change sound outlives its component";
 }
 
+TEST_F(AudioTest, ACounterChangeSoundsOnlyAtTheCheckedProgress) {
+    Engine::Entity* holder = nullptr;
+    auto& sound = MakeAsleep<AudioPlayUI>(holder);
+    sound.target = beep;
+    sound.trigger = AudioPlayUI::Trigger::OnChange;
+    sound.checkChangedValue = true;
+    sound.eventDelay = 0.0f;
+    holder->SetActive(true);
+    sound.OnCounterChanged(0.5f);
+    EXPECT_TRUE(Played().empty());
+    sound.OnCounterChanged(1.0f);
+    EXPECT_EQ(Played().size(), 1u) << "without a delay it sounds at once";
+    sound.SetEnabled(false);
+    sound.OnCounterChanged(1.0f);
+    EXPECT_TRUE(Played().empty());
+}
+
 TEST_F(AudioTest, TheVolumeChangerRestoresWhatItFoundAndNeverRaisesASilentCategory) {
     Engine::Entity* holder = nullptr;
     auto& changer = MakeAsleep<AudioVolumeChanger>(holder);
