@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/render/Atlas.h"
-#include "platform/render/FontLibrary.h"
-#include "platform/render/Graphics.h"
+#include "platform/render/atlas/Atlas.h"
+#include "platform/render/scene/Graphics.h"
+#include "platform/render/text/FontLibrary.h"
 
 namespace Engine {
 

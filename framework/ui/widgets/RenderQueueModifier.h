@@ -5,7 +5,7 @@
 #include <utility>
 #include <vector>
 
-#include "platform/render/Renderer.h"
+#include "platform/render/scene/Renderer.h"
 #include "platform/scene/Component.h"
 #include "platform/widgets/UIWidget.h"
 

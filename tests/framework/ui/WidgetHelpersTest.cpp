@@ -2,7 +2,7 @@
 
 #include "framework/ui/widgets/RenderQueueModifier.h"
 #include "framework/ui/widgets/WidgetExtension.h"
-#include "platform/render/SpriteRenderer.h"
+#include "platform/render/scene/SpriteRenderer.h"
 #include "platform/scene/Entity.h"
 #include "platform/widgets/UIPanel.h"
 #include "platform/widgets/UISprite.h"
