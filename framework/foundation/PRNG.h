@@ -30,14 +30,21 @@ public:
 
     std::int32_t Range(std::int32_t max) { return Range(0, max); }
     /// From the smaller to the larger argument, both included; equal bounds give `min`
-    /// without a draw. A draw of exactly 1 gives the larger bound.
+    /// without a draw. The draw is floored, so negative bounds are as likely as the others,
+    /// and clamped, so a draw of exactly 1 (or a float rounding up) stays within the bounds.
     std::int32_t Range(std::int32_t min, std::int32_t max) {
         if (min == max)
             return min;
         std::int32_t lo = std::min(min, max), hi = std::max(min, max);
         float v = rnd.Next();
-        auto r = static_cast<std::int32_t>(v * static_cast<float>(hi - lo + 1) + static_cast<float>(lo));
-        return std::min(r, hi);
+        // The width is taken in 64 bits: hi − lo + 1 overflows 32 bits for the widest ranges.
+        const auto width = static_cast<float>(static_cast<std::int64_t>(hi) - lo + 1);
+        const double r = std::floor(static_cast<double>(v * width + static_cast<float>(lo)));
+        if (r <= static_cast<double>(lo))
+            return lo;
+        if (r >= static_cast<double>(hi))
+            return hi;
+        return static_cast<std::int32_t>(r);
     }
     float Range(float max) { return Range(0.0f, max); }
     float Range(float min, float max) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/animation/Animator.h"
 #include "platform/scene/Time.h"
 
 namespace Korvo {
@@ -38,6 +39,19 @@ void RoutineUtil::ExecuteForSeconds::Reset(float newDuration, Handler newHandle)
     duration = newDuration;
     handle = std::move(newHandle);
     Reset();
+}
+
+RoutineUtil::WaitForAnimator::WaitForAnimator(Engine::Animator& animator, std::int32_t layerNo)
+    : animator(&animator),
+      lastStateHash(animator.GetCurrentAnimatorStateInfo(layerNo).fullPathHash),
+      layerNo(layerNo) {}
+
+bool RoutineUtil::WaitForAnimator::KeepWaiting() {
+    Engine::Animator* live = animator.Get();
+    if (live == nullptr)
+        return false;
+    const Engine::AnimatorStateInfo state = live->GetCurrentAnimatorStateInfo(layerNo);
+    return state.fullPathHash == lastStateHash && state.normalizedTime < 1.0f;
 }
 
 }  // namespace Korvo

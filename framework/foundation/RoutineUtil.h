@@ -1,11 +1,16 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <tuple>
 
 #include "platform/async/Waits.h"
 #include "platform/scene/Object.h"
+
+namespace Engine {
+class Animator;
+}
 
 namespace Korvo {
 
@@ -45,6 +50,19 @@ public:
         Handler handle;
         float elapsed = 0.0f;
         float duration = 0.0f;
+    };
+
+    /// Waits while a layer of an animator stays in the state it showed at construction and
+    /// that state has not played to its end (normalized time below 1). A destroyed animator
+    /// ends the wait.
+    class WaitForAnimator : public Engine::CustomWait {
+    public:
+        WaitForAnimator(Engine::Animator& animator, std::int32_t layerNo);
+        bool KeepWaiting() override;
+
+        Engine::Ref<Engine::Animator> animator;
+        std::int32_t lastStateHash = 0;
+        std::int32_t layerNo = 0;
     };
 
     /// Waits while the predicate answers true. With argument types, each supplier is called
