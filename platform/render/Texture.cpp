@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <cmath>
 #include <cstring>
 #include <stdexcept>
 
@@ -195,6 +196,46 @@ void Texture::DeviceLost() {
     device = nullptr;
     if (pixels != nullptr)
         dirty = {0, 0, width, height};
+}
+
+Image Texture::ReadImage() const {
+    Image image;
+    if (pixels == nullptr)
+        return image;
+    image.width = width;
+    image.height = height;
+    image.rgba.resize(static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4u);
+    for (int row = 0; row < height; ++row)
+        std::memcpy(image.rgba.data() + static_cast<std::size_t>(row) * static_cast<std::size_t>(width) * 4u,
+                    static_cast<const std::uint8_t*>(pixels->pixels) +
+                        static_cast<std::ptrdiff_t>(row) * pixels->pitch,
+                    static_cast<std::size_t>(width) * 4u);
+    return image;
+}
+
+Color Texture::GetPixelBilinear(float u, float v) const {
+    if (pixels == nullptr || width <= 0 || height <= 0)
+        return Color::Clear();
+    // Texel centres sit at (i + 0.5) / size; rows count from the bottom here.
+    const float x = u * static_cast<float>(width) - 0.5f;
+    const float y = v * static_cast<float>(height) - 0.5f;
+    const float fx = std::floor(x), fy = std::floor(y);
+    const float tx = x - fx, ty = y - fy;
+    const auto texel = [this](int column, int rowFromBottom) {
+        column = std::clamp(column, 0, width - 1);
+        const int row = height - 1 - std::clamp(rowFromBottom, 0, height - 1);
+        const auto* at = static_cast<const std::uint8_t*>(pixels->pixels) +
+                         static_cast<std::ptrdiff_t>(row) * pixels->pitch +
+                         static_cast<std::ptrdiff_t>(column) * 4;
+        return Color{at[0] / 255.0f, at[1] / 255.0f, at[2] / 255.0f, at[3] / 255.0f};
+    };
+    const int x0 = static_cast<int>(fx), y0 = static_cast<int>(fy);
+    const Color a = texel(x0, y0), b = texel(x0 + 1, y0), c = texel(x0, y0 + 1), d = texel(x0 + 1, y0 + 1);
+    const auto mix = [](float p, float q, float t) { return p + (q - p) * t; };
+    const auto blend = [&](float Color::*channel) {
+        return mix(mix(a.*channel, b.*channel, tx), mix(c.*channel, d.*channel, tx), ty);
+    };
+    return {blend(&Color::r), blend(&Color::g), blend(&Color::b), blend(&Color::a)};
 }
 
 }  // namespace Engine

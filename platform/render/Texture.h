@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/render/Color.h"
 #include "platform/render/Geometry.h"
 #include "platform/render/Image.h"
 #include "platform/scene/Object.h"
@@ -53,6 +54,13 @@ public:
     void Paste(SDL_Surface* source, int x, int y);
     /// Says that the CPU pixels of `area` changed and must be uploaded again.
     void Invalidate(const RectI& area);
+    /// The CPU pixels as an image (rows from the top); empty for a render target.
+    Image ReadImage() const;
+    /// The colour at normalised coordinates (u from the left, v from the bottom), blended
+    /// between the four nearest texel centres; coordinates outside 0..1 clamp to the edge.
+    /// Transparent black for a render target.
+    Color GetPixelBilinear(float u, float v) const;
+
     /// Counts changes of content, so a draw list's hash changes with what it shows.
     std::uint32_t Version() const { return version; }
 
