@@ -42,6 +42,7 @@ void DrawList::Clear() {
     sorted.clear();
     vertices.clear();
     indices.clear();
+    commands.clear();
     isSorted = true;
 }
 
@@ -57,6 +58,7 @@ std::uint32_t DrawList::BeginItem(Texture* texture, const DrawMaterial& material
     item.sequence = static_cast<std::uint32_t>(items.size());
     item.firstVertex = static_cast<std::uint32_t>(vertices.size());
     item.firstIndex = static_cast<std::uint32_t>(indices.size());
+    item.command = -1;
     items.push_back(item);
     sorted.push_back(item.sequence);
     isSorted = false;
@@ -116,6 +118,21 @@ void DrawList::AddRect(const RectF& rect, const Color& colour, BlendMode blend, 
     AddQuad(white.get(), material, key, Quad::Axis(rect, {0, 0, 1, 1}, ToRgba8(colour)), clip);
 }
 
+void DrawList::AddCommand(const SortKey& key, std::function<void(RenderDevice&)> command) {
+    Item& item = items[BeginItem(nullptr, DrawMaterial{}, key, nullptr)];
+    item.command = static_cast<std::int32_t>(commands.size());
+    commands.push_back(std::move(command));
+}
+
+void DrawList::OverrideMaterials(const DrawMaterial& material) {
+    for (Item& item : items) {
+        item.material.blend = material.blend;
+        item.material.effect = material.effect;
+        item.material.effectColour = material.effectColour;
+        item.material.effectAmount = material.effectAmount;
+    }
+}
+
 void DrawList::Sort() {
     if (isSorted)
         return;
@@ -132,6 +149,8 @@ void DrawList::Sort() {
 }
 
 bool DrawList::SameBatch(const Item& a, const Item& b) const {
+    if (a.command >= 0 || b.command >= 0)
+        return false;
     if (a.texture != b.texture || !a.material.BatchesWith(b.material) || a.clipped != b.clipped)
         return false;
     return !a.clipped || a.clip == b.clip;
@@ -142,6 +161,11 @@ std::uint64_t DrawList::ContentHash() {
     std::uint64_t hash = kFnvOffset;
     for (std::uint32_t at : sorted) {
         const Item& item = items[at];
+        if (item.command >= 0) {
+            static std::uint64_t serial = 0;
+            HashValue(hash, ++serial);
+            continue;
+        }
         HashValue(hash, item.texture);
         HashValue(hash, item.texture != nullptr ? item.texture->Version() : 0u);
         HashValue(hash, item.material.blend);
@@ -160,9 +184,13 @@ std::uint64_t DrawList::ContentHash() {
 int DrawList::CountBatches() {
     Sort();
     int batches = 0;
-    for (std::size_t i = 0; i < sorted.size(); ++i)
+    for (std::size_t i = 0; i < sorted.size(); ++i) {
+        // A command makes its own draw calls, which are not known beforehand.
+        if (items[sorted[i]].command >= 0)
+            continue;
         if (i == 0 || !SameBatch(items[sorted[i - 1]], items[sorted[i]]))
             batches += PixelEffects::DrawsPerItem(items[sorted[i]].material.effect);
+    }
     return batches;
 }
 
@@ -173,6 +201,18 @@ int DrawList::Submit(RenderDevice& device) {
     bool clipSet = false;
     while (i < sorted.size()) {
         const Item& first = items[sorted[i]];
+        if (first.command >= 0) {
+            if (clipSet) {
+                device.SetClip(nullptr);
+                clipSet = false;
+            }
+            Texture* target = device.Target();
+            commands[static_cast<std::size_t>(first.command)](device);
+            device.SetTarget(target);
+            device.SetClip(nullptr);
+            ++i;
+            continue;
+        }
         batchVertices.clear();
         batchIndices.clear();
         std::size_t j = i;

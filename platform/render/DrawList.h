@@ -2,6 +2,7 @@
 
 #include <compare>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <span>
 #include <vector>
@@ -64,6 +65,14 @@ public:
     void AddRect(const RectF& rect, const Color& colour, BlendMode blend, const SortKey& key,
                  const RectI* clip = nullptr);
 
+    /// Work to run on the device at this place of the sort, between draw calls (a camera's
+    /// command lists). It may change targets and clips; both are put back afterwards. A list
+    /// with commands never hashes as an unchanged frame, since what they draw is unknown.
+    void AddCommand(const SortKey& key, std::function<void(RenderDevice&)> command);
+    /// Draws every item added so far with `material`'s blend and effect instead of its own;
+    /// tints already baked into the vertices stay.
+    void OverrideMaterials(const DrawMaterial& material);
+
     std::size_t ItemCount() const { return items.size(); }
     std::size_t VertexCount() const { return vertices.size(); }
 
@@ -89,6 +98,7 @@ private:
         std::uint32_t vertexCount;
         std::uint32_t firstIndex;
         std::uint32_t indexCount;
+        std::int32_t command;
     };
 
     bool SameBatch(const Item& a, const Item& b) const;
@@ -96,6 +106,7 @@ private:
                             const RectI* clip);
 
     std::vector<Item> items;
+    std::vector<std::function<void(RenderDevice&)>> commands;
     std::vector<std::uint32_t> sorted;
     std::vector<Vertex> vertices;
     std::vector<int> indices;

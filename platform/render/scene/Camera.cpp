@@ -62,6 +62,47 @@ Camera* Camera::Main() {
     return best;
 }
 
+int Camera::pixelWidth() const {
+    const glm::ivec2 size = Output();
+    return View().PixelViewport(size.x, size.y).w;
+}
+
+int Camera::pixelHeight() const {
+    const glm::ivec2 size = Output();
+    return View().PixelViewport(size.x, size.y).h;
+}
+
+void Camera::AddCommandBuffer(CameraEvent event, CommandBuffer& buffer) {
+    commandBuffers.push_back({event, Ref<CommandBuffer>(&buffer)});
+}
+
+void Camera::RemoveCommandBuffer(CameraEvent event, CommandBuffer& buffer) {
+    std::erase_if(commandBuffers, [&](const Attached& attached) {
+        return attached.event == event && attached.buffer.Get() == &buffer;
+    });
+}
+
+void Camera::RemoveCommandBuffers(CameraEvent event) {
+    std::erase_if(commandBuffers, [&](const Attached& attached) { return attached.event == event; });
+}
+
+std::vector<CommandBuffer*> Camera::GetCommandBuffers(CameraEvent event) const {
+    std::vector<CommandBuffer*> found;
+    for (const Attached& attached : commandBuffers)
+        if (attached.event == event)
+            if (CommandBuffer* buffer = attached.buffer.Get())
+                found.push_back(buffer);
+    return found;
+}
+
+int Camera::commandBufferCount() const {
+    int count = 0;
+    for (const Attached& attached : commandBuffers)
+        if (attached.buffer)
+            ++count;
+    return count;
+}
+
 void Camera::OnEnable() {
     Graphics::Add(*this);
 }

@@ -1,12 +1,14 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include <glm/vec2.hpp>
 #include <glm/vec4.hpp>
 
 #include "platform/render/OrthoCamera.h"
 #include "platform/render/scene/ColorField.h"
+#include "platform/render/scene/CommandBuffer.h"
 #include "platform/scene/Component.h"
 
 namespace Engine {
@@ -18,6 +20,9 @@ namespace Engine {
 class Camera : public Component {
 public:
     enum class ClearFlags : std::uint8_t { SolidColour, Nothing };
+    /// Whether the camera is asked to keep a depth image; 2D drawing has none, and effects
+    /// that want one only record the wish.
+    enum class DepthTextureMode : std::uint8_t { None, Depth };
 
     static void Describe(Fields<Camera>& fields) {
         fields.Add("orthographicSize", &Camera::orthographicSize);
@@ -26,6 +31,8 @@ public:
         fields.Add("cullingMask", &Camera::cullingMask);
         fields.Add("depth", &Camera::depth);
         fields.Add("rect", &Camera::rect);
+        fields.Add("fieldOfView", &Camera::fieldOfView);
+        fields.Add("depthTextureMode", &Camera::depthTextureMode);
     }
 
     float orthographicSize = 5.0f;
@@ -35,6 +42,23 @@ public:
     std::int32_t depth = 0;
     /// x, y, width, height of the viewport in shares of the output.
     glm::vec4 rect{0.0f, 0.0f, 1.0f, 1.0f};
+    /// The vertical view angle in degrees that a perspective view would have. The renderer
+    /// draws orthographically and does not read it; fitting helpers write it for scenes
+    /// that ask for a perspective fit.
+    float fieldOfView = 60.0f;
+    DepthTextureMode depthTextureMode = DepthTextureMode::None;
+
+    /// The viewport's size in output pixels.
+    int pixelWidth() const;
+    int pixelHeight() const;
+
+    /// Command lists run at `event` in every frame the camera draws, in the order added; the
+    /// camera holds them by handle, so a list destroyed by its owner simply stops running.
+    void AddCommandBuffer(CameraEvent event, CommandBuffer& buffer);
+    void RemoveCommandBuffer(CameraEvent event, CommandBuffer& buffer);
+    void RemoveCommandBuffers(CameraEvent event);
+    std::vector<CommandBuffer*> GetCommandBuffers(CameraEvent event) const;
+    int commandBufferCount() const;
 
     /// The camera's maths at its entity's current position.
     OrthoCamera View() const;
@@ -52,6 +76,13 @@ public:
     bool WantsUpdates() const override { return false; }
     void OnEnable() override;
     void OnDisable() override;
+
+private:
+    struct Attached {
+        CameraEvent event;
+        Ref<CommandBuffer> buffer;
+    };
+    std::vector<Attached> commandBuffers;
 };
 
 template <>
@@ -61,6 +92,15 @@ struct EnumNames<Camera::ClearFlags> {
             {"SolidColour", Camera::ClearFlags::SolidColour},
             {"SolidColor", Camera::ClearFlags::SolidColour},
             {"Nothing", Camera::ClearFlags::Nothing}};
+        return &table;
+    }
+};
+
+template <>
+struct EnumNames<Camera::DepthTextureMode> {
+    static const std::vector<std::pair<std::string_view, Camera::DepthTextureMode>>* Table() {
+        static const std::vector<std::pair<std::string_view, Camera::DepthTextureMode>> table = {
+            {"None", Camera::DepthTextureMode::None}, {"Depth", Camera::DepthTextureMode::Depth}};
         return &table;
     }
 };

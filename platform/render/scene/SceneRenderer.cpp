@@ -12,6 +12,7 @@
 #include "platform/render/RenderDevice.h"
 #include "platform/render/atlas/Atlas.h"
 #include "platform/render/scene/Camera.h"
+#include "platform/render/scene/CommandBuffer.h"
 #include "platform/render/scene/Graphics.h"
 #include "platform/render/scene/Renderer.h"
 #include "platform/scene/Entity.h"
@@ -48,6 +49,34 @@ bool Overlaps(const RectF& a, const RectF& b) {
 }
 
 const Color kNoCamera = Color::FromRgba(0x000000FF);
+
+// A camera's command lists join the frame's one sort: those before the renderers right after
+// the camera's clear, those after them behind everything the camera draws.
+void AddCommands(DrawList& list, const Camera& camera, CameraEvent event, const OrthoCamera& view,
+                 int outputWidth, int outputHeight, std::int32_t order) {
+    const std::vector<CommandBuffer*> buffers = camera.GetCommandBuffers(event);
+    if (buffers.empty())
+        return;
+    SortKey key;
+    key.camera = order;
+    if (event == CameraEvent::BeforeRenderers) {
+        key.layer = INT32_MIN;
+        key.groupOrder = INT32_MIN + 1;
+    } else {
+        key.layer = INT32_MAX;
+        key.groupOrder = INT32_MAX;
+        key.group = UINT32_MAX;
+        key.order = INT32_MAX;
+        key.queue = INT32_MAX;
+    }
+    const CommandBuffer::Context context{view, outputWidth, outputHeight, order};
+    for (CommandBuffer* buffer : buffers) {
+        list.AddCommand(key, [handle = Ref<CommandBuffer>(buffer), context](RenderDevice& device) {
+            if (const CommandBuffer* live = handle.Get())
+                live->Execute(device, context);
+        });
+    }
+}
 
 }  // namespace
 
@@ -103,6 +132,8 @@ DrawList& SceneRenderer::BuildFrame(int outputWidth, int outputHeight) {
                                 static_cast<float>(viewport.w), static_cast<float>(viewport.h)},
                                view.clearColour, BlendMode::Opaque, first, pass.clip);
         }
+        AddCommands(state.list, *camera, CameraEvent::BeforeRenderers, view, outputWidth, outputHeight,
+                    order);
         const RectF seen = view.VisibleWorld(outputWidth, outputHeight);
         for (Renderer* renderer : Graphics::Renderers()) {
             if (!view.Sees(renderer->entity().layer) || !renderer->IsActiveAndEnabled())
@@ -117,6 +148,7 @@ DrawList& SceneRenderer::BuildFrame(int outputWidth, int outputHeight) {
                 Log::Exception(error.what(), renderer->entity().Path());
             }
         }
+        AddCommands(state.list, *camera, CameraEvent::AfterRenderers, view, outputWidth, outputHeight, order);
         ++order;
     }
     state.stats.cameras = order;

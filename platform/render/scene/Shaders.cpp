@@ -1,7 +1,10 @@
 #include "platform/render/scene/Shaders.h"
 
+#include <algorithm>
 #include <deque>
 #include <stdexcept>
+#include <string>
+#include <vector>
 
 #include "platform/render/PixelEffects.h"
 
@@ -41,6 +44,15 @@ const ShaderInfo* Shaders::Find(std::string_view name) {
         if (shader.name == name)
             return &shader;
     return nullptr;
+}
+
+int Shaders::PropertyToID(std::string_view property) {
+    static std::vector<std::string> names;
+    const auto at = std::find(names.begin(), names.end(), property);
+    if (at != names.end())
+        return static_cast<int>(at - names.begin()) + 1;
+    names.emplace_back(property);
+    return static_cast<int>(names.size());
 }
 
 }  // namespace Engine

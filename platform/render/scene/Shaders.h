@@ -27,6 +27,9 @@ public:
     static void Register(ShaderInfo shader);
     /// The shader called `name`, or null.
     static const ShaderInfo* Find(std::string_view name);
+    /// A number that stands for a property name ("_OutlineTexture") for the whole process:
+    /// the same name always gives the same number, different names different ones.
+    static int PropertyToID(std::string_view property);
 };
 
 }  // namespace Engine

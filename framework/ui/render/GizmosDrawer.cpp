@@ -1,0 +1,7 @@
+#include "framework/ui/render/GizmosDrawer.h"
+
+namespace Korvo {
+
+ENGINE_COMPONENT(GizmosDrawer);
+
+}  // namespace Korvo
