@@ -17,11 +17,15 @@ namespace {
 
 std::vector<ShakeDetector::ShakeDetectedHandler>& Subscribers() {
     static std::vector<ShakeDetector::ShakeDetectedHandler> subscribers;
-    static const bool hooked = [] {
-        Engine::World::AddResetHook([] { Subscribers().clear(); });
-        return true;
-    }();
-    (void)hooked;
+    // Reset hooks run once; the next use after a reset hooks again.
+    static bool hooked = false;
+    if (!hooked) {
+        hooked = true;
+        Engine::World::AddResetHook([] {
+            subscribers.clear();
+            hooked = false;
+        });
+    }
     return subscribers;
 }
 

@@ -14,11 +14,15 @@ namespace {
 
 Engine::Ref<Outline3D>& Current() {
     static Engine::Ref<Outline3D> current;
-    static const bool hooked = [] {
-        Engine::World::AddResetHook([] { Current().Reset(); });
-        return true;
-    }();
-    (void)hooked;
+    // Reset hooks run once; the next use after a reset hooks again.
+    static bool hooked = false;
+    if (!hooked) {
+        hooked = true;
+        Engine::World::AddResetHook([] {
+            current.Reset();
+            hooked = false;
+        });
+    }
     return current;
 }
 

@@ -125,6 +125,14 @@ glm::vec3 Path::CapturePosition(const WaypointsMover& mover, int i) {
     return point;
 }
 
+glm::vec3 Path::GetHandle1(const WaypointsMover& mover, int i) const {
+    return GetHandle1(i) + (Captured(FindState(mover), i) - Position(i));
+}
+
+glm::vec3 Path::GetHandle2(const WaypointsMover& mover, int i) const {
+    return GetHandle2(i) + (Captured(FindState(mover), i) - Position(i));
+}
+
 std::vector<glm::vec3> Path::BuildPart(const MoverState* state, int from, int to, bool forward) const {
     const glm::vec3 start = Captured(state, from);
     const glm::vec3 end = Captured(state, to);

@@ -50,6 +50,10 @@ public:
 
     /// The point waypoint i stands for, for this mover now, remembered for it.
     glm::vec3 CapturePosition(const WaypointsMover& mover, int i);
+    /// The handles moved with the mover's captured point of waypoint i (its position when
+    /// none was captured).
+    glm::vec3 GetHandle1(const WaypointsMover& mover, int i) const;
+    glm::vec3 GetHandle2(const WaypointsMover& mover, int i) const;
     /// Makes the mover's part the way from one waypoint to the next.
     void StartNextPart(const WaypointsMover& mover, int from, int to, bool forward);
     /// The length of that part, from the positions captured for the mover.
