@@ -69,15 +69,19 @@ void ExpectNear(glm::vec3 actual, glm::vec3 expected, const char* what) {
 TEST_F(WaypointsTest, AOnceRunStopsAtTheLastWaypointRaisesOnceAndIsDestroyedWhenAsked) {
     Path& path = MakePath({{0, 0, 0}, {1, 0, 0}, {1, 1, 0}});
     WaypointsMover& mover = MakeMover(LoopType::Once);
-    mover.destroyWhenFinished = true;
-    Engine::Ref<Engine::Entity> entity(&mover.entity());
     mover.Go(path);
     Frames(4, 0.3f);  // 1.2 s: the overshoot of 0.2 s carries into the second part
     ExpectNear(At(mover), {1.0f, 0.2f, 0.0f}, "carried overshoot");
-    Frames(4, 0.3f);
+    Frames(6, 0.3f);
     EXPECT_EQ(finished, 1);
+    EXPECT_FALSE(mover.isRunning);
     ExpectNear(At(mover), {1, 1, 0}, "stays on the last waypoint");
-    Frames(2, 0.1f);
+
+    mover.destroyWhenFinished = true;
+    Engine::Ref<Engine::Entity> entity(&mover.entity());
+    mover.Go(path, 2);  // already at the end: it finishes at once
+    EXPECT_EQ(finished, 2);
+    Frames(1, 0.1f);
     EXPECT_FALSE(entity) << "destroyed when finished";
 }
 
