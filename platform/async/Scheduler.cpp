@@ -6,6 +6,7 @@
 
 #include "platform/async/Task.h"
 #include "platform/device/Log.h"
+#include "platform/scene/FrameLoop.h"
 #include "platform/scene/Time.h"
 #include "platform/scene/World.h"
 
@@ -46,9 +47,20 @@ struct State {
     bool hooked = false;
 };
 
+// The frame loop's phase hooks outlive world resets, so they are added once per process.
+void HookIntoFrameLoop() {
+    static const bool hooked = [] {
+        FrameLoop::AddPhaseHook(FrameLoop::Phase::Routines, [] { Scheduler::Update(); });
+        FrameLoop::AddPhaseHook(FrameLoop::Phase::EndOfFrame, [] { Scheduler::EndOfFrame(); });
+        return true;
+    }();
+    (void)hooked;
+}
+
 State& S() {
     static State state;
     if (!state.hooked) {
+        HookIntoFrameLoop();
         state.hooked = true;
         World::AddResetHook([] {
             Scheduler::Clear();

@@ -2,6 +2,7 @@
 
 #include <coroutine>
 #include <cstdint>
+#include <type_traits>
 #include <utility>
 
 #include "platform/async/CancellationToken.h"
@@ -20,6 +21,11 @@ namespace Engine {
 // begins (an answer that lets the coroutine go on continues it at once) and then once per update.
 // A wait given a token ends with `OperationCanceled` at the first step after cancellation,
 // or at once when the token is already cancelled.
+//
+// GCC 12 destroys a temporary that is the direct operand of `co_await` twice. The descriptions
+// here are therefore trivially destructible, and so are routines and tasks once awaited (they
+// are moved out first); predicates awaited as temporaries must be too, and a custom wait must
+// be a named object. Anything else that is awaited should be awaited by name.
 
 namespace detail {
 
@@ -152,8 +158,13 @@ struct WaitUntil {
     Predicate predicate;
     CancellationToken token;
 
-    auto operator co_await() const {
+    auto operator co_await() const& {
         return detail::WaitAwaiter(detail::PredicateCondition<Predicate, true>{predicate}, token);
+    }
+    auto operator co_await() && {
+        static_assert(std::is_trivially_destructible_v<Predicate>,
+                      "a predicate with a non-trivial destructor must be awaited through a named wait");
+        return detail::WaitAwaiter(detail::PredicateCondition<Predicate, true>{std::move(predicate)}, token);
     }
 };
 
@@ -166,14 +177,19 @@ struct WaitWhile {
     Predicate predicate;
     CancellationToken token;
 
-    auto operator co_await() const {
+    auto operator co_await() const& {
         return detail::WaitAwaiter(detail::PredicateCondition<Predicate, false>{predicate}, token);
+    }
+    auto operator co_await() && {
+        static_assert(std::is_trivially_destructible_v<Predicate>,
+                      "a predicate with a non-trivial destructor must be awaited through a named wait");
+        return detail::WaitAwaiter(detail::PredicateCondition<Predicate, false>{std::move(predicate)}, token);
     }
 };
 
 /// The base of waits with their own state: the coroutine stays suspended while
 /// `KeepWaiting` answers true. It is asked when the await begins and then once per update.
-/// The object must outlive the await; a temporary in the `co_await` expression does.
+/// Await a named object that outlives the await (`co_await wait;`).
 class CustomWait {
 public:
     virtual ~CustomWait() = default;
@@ -195,8 +211,12 @@ struct CustomCondition {
 inline auto operator co_await(CustomWait& wait) {
     return detail::WaitAwaiter(detail::CustomCondition{&wait}, CancellationToken());
 }
-inline auto operator co_await(CustomWait&& wait) {
-    return detail::WaitAwaiter(detail::CustomCondition{&wait}, CancellationToken());
-}
+// A temporary custom wait would be destroyed twice (see above): await it by name.
+void operator co_await(CustomWait&& wait) = delete;
+
+static_assert(std::is_trivially_destructible_v<WaitForNextFrame> &&
+              std::is_trivially_destructible_v<WaitForEndOfFrame> &&
+              std::is_trivially_destructible_v<WaitForSecondsRealtime> &&
+              std::is_trivially_destructible_v<WaitForFrames>);
 
 }  // namespace Engine
