@@ -1,14 +1,16 @@
 #include "game/core/analytics/AnalyticHelper.h"
 
+#include "framework/services/AnalyticControl.h"
 #include "game/core/data/ProductInfo.h"
 #include "game/core/links/ServiceLinks.h"
 
 namespace Tallyplunk {
 namespace {
 
-void Send(AnalyticHelper::EventNames event, AnalyticParams parameters) {
-    if (auto& track = ServiceLinks::Get().trackCustomEvent)
-        track(AnalyticHelper::Name(event), parameters);
+using Korvo::AnalyticControl;
+
+void Send(AnalyticHelper::EventNames event, const AnalyticControl::StringTable& parameters) {
+    AnalyticControl::TrackCustomEvent(AnalyticHelper::Name(event), parameters);
 }
 
 void SendNamed(AnalyticHelper::EventNames event, std::string_view name) {
@@ -40,18 +42,17 @@ std::string AnalyticHelper::NameAt(std::string_view names, std::int32_t index) {
 
 void AnalyticHelper::ReportHalvorenAction(HalvorenActions act, std::optional<std::string> ppNameOrigin,
                                           std::optional<std::string> ppName) {
-    if (auto& track = ServiceLinks::Get().trackCustomEvent)
-        track("HALVOREN",
-              {{"name", Name(act)}, {"pp1", std::move(ppNameOrigin)}, {"pp2", std::move(ppName)}});
+    // An absent name still travels, as an empty text.
+    AnalyticControl::StringTable parameters{
+        {"name", Name(act)}, {"pp1", ppNameOrigin.value_or("")}, {"pp2", ppName.value_or("")}};
+    AnalyticControl::TrackCustomEvent("HALVOREN", parameters);
 }
 
 void AnalyticHelper::ReportLogin() {
     ServiceLinks& links = ServiceLinks::Get();
     ServiceLinks::SocialUser user = links.socialUser ? links.socialUser() : ServiceLinks::SocialUser{};
-    if (links.setUserId)
-        links.setUserId(user.userId, user.userName);
-    if (links.trackLogin)
-        links.trackLogin(user.userId, user.platformType);
+    AnalyticControl::SetUserId(user.userId, user.userName);
+    AnalyticControl::TrackLogin(user.userId, user.platformType);
 }
 
 void AnalyticHelper::ReportRewardAdClick(RewardAdLocations location) {
@@ -87,13 +88,11 @@ void AnalyticHelper::ReportReviewAction(ReviewActions button) {
 }
 
 void AnalyticHelper::ReportBuy(const ProductInfo& product, BuyLocations location) {
-    if (auto& track = ServiceLinks::Get().trackBuy)
-        track(product.ToString(), product.amount, Name(location));
+    AnalyticControl::TrackBuy(product.ToString(), product.amount, Name(location));
 }
 
 void AnalyticHelper::ReportUse(const ProductInfo& product) {
-    if (auto& track = ServiceLinks::Get().trackUse)
-        track(product.ToString(), product.amount, {});
+    AnalyticControl::TrackUse(product.ToString(), product.amount, {});
 }
 
 void AnalyticHelper::ReportButtonAction(EventNames event, std::string_view button) {

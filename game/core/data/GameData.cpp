@@ -6,6 +6,7 @@
 #include "framework/foundation/Formatter.h"
 #include "framework/foundation/MathUtil.h"
 #include "framework/foundation/NumberText.h"
+#include "framework/services/AchieveControl.h"
 #include "framework/services/EncryptedPrefs.h"
 #include "framework/services/SafeData.h"
 #include "game/core/data/Constants.h"
@@ -324,9 +325,9 @@ std::int32_t GameData::GetChefUnlockPrice() const {
 }
 
 void GameData::ResetChefUnlockPrice() {
-    auto& progress = ServiceLinks::Get().achieveProgress;
-    // A missing purchase counter (−1) prices the first purchase.
-    std::int32_t count = progress ? progress("gatcha") : 0;
+    // A missing purchase counter (−1: the achievement table has no "gatcha" item) prices the
+    // first purchase.
+    std::int32_t count = Korvo::AchieveControl::instance().Get("gatcha", {}, {}, false);
     const auto& prices = Constants::CHEF_PRICES;
     std::size_t index = static_cast<std::size_t>(std::max(count, 0));
     std::int32_t price = index < prices.size() ? prices[index] : prices.back();

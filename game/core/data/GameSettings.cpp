@@ -1,42 +1,12 @@
 #include "game/core/data/GameSettings.h"
 
 #include <algorithm>
-#include <memory>
 
 #include "framework/foundation/TimeUtil.h"
-#include "platform/scene/World.h"
 
 namespace Tallyplunk {
 
 ENGINE_ASSET(GameSettings);
-
-namespace {
-
-struct Instance {
-    GameSettings* current = nullptr;
-    std::unique_ptr<GameSettings> fallback;
-};
-
-Instance& TheInstance() {
-    static Instance instance;
-    return instance;
-}
-
-}  // namespace
-
-GameSettings& GameSettings::instance() {
-    Instance& held = TheInstance();
-    if (held.current == nullptr) {
-        held.current = Engine::Resources::Load<GameSettings>("GameSettings");
-        if (held.current == nullptr) {
-            held.fallback = std::make_unique<GameSettings>();
-            held.fallback->name = "GameSettings";
-            held.current = held.fallback.get();
-        }
-        Engine::World::AddResetHook([] { TheInstance() = Instance{}; });
-    }
-    return *held.current;
-}
 
 void GameSettings::Describe(Engine::Fields<GameSettings>& fields) {
     fields.Add("TEST_ALWAYS_SHOW_PROMOTION", &GameSettings::_TEST_ALWAYS_SHOW_PROMOTION)

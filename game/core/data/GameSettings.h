@@ -4,20 +4,17 @@
 #include <string>
 #include <vector>
 
-#include "platform/scene/Resources.h"
+#include "framework/foundation/Singleton.h"
 
 namespace Tallyplunk {
 
 /// The game's tuning, an editor-made settings asset read from the resource "GameSettings":
 /// developer switches, ad and review pacing, prices, initial grants, goals, atlases and the
 /// touch sensitivity ranges. The defaults below are the code's own; the shipped asset may
-/// override every field. Fields are read-only through accessors named like them.
-class GameSettings : public Engine::Asset {
+/// override every field. Fields are read-only through accessors named like them. The one
+/// instance is `instance()`: the resource "GameSettings", or the code defaults without one.
+class GameSettings : public Korvo::SingletonSO<GameSettings> {
 public:
-    /// The one instance: the resource "GameSettings" loaded on first use, or an asset with the
-    /// code defaults when there is none; kept for the process (until the world's reset).
-    static GameSettings& instance();
-
     static void Describe(Engine::Fields<GameSettings>& fields);
 
     bool TEST_ALWAYS_SHOW_PROMOTION() const { return _TEST_ALWAYS_SHOW_PROMOTION; }

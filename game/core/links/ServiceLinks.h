@@ -2,21 +2,15 @@
 
 #include <cstdint>
 #include <functional>
-#include <optional>
 #include <string>
 #include <string_view>
-#include <utility>
 #include <vector>
 
 namespace Tallyplunk {
 
-/// The text parameters of an analytics event, in the order they are sent; an absent value
-/// is still sent as absent.
-using AnalyticParams = std::vector<std::pair<std::string, std::optional<std::string>>>;
-
-/// The calls from the game core's data and analytics into the platform services (ads,
-/// analytics, social, achievements, haptics, the audio layer) and into the running game's
-/// flags. The start-up connects each link to its service before the saved player data is
+/// The calls from the game core's data and analytics into services that are not linked
+/// into it yet (ads, social, the achievement rewards, haptics, the audio layer) and into the
+/// running game's flags. The start-up connects each link to its service before the saved player data is
 /// made; a link left empty does nothing and answers with the service's "unavailable" value
 /// (no progress, nothing unlocked, an empty user), which is also what a world fresh from
 /// its reset has.
@@ -37,22 +31,12 @@ struct ServiceLinks {
     std::function<void(std::int32_t score)> postBestScore;
     // The signed-in user (`SocialControl` userId, userName and type).
     std::function<SocialUser()> socialUser;
-    // An achievement category's progress (`AchieveControl::Get` with no action or name,
-    // matchAll false); −1 when no item matches.
-    std::function<std::int32_t(std::string_view category)> achieveProgress;
     // The reward ids newly unlocked by the game that just ended (`AchieveHelper::GetNewUnlocked`,
     // which also grants the unlocked chefs).
     std::function<std::vector<std::int32_t>()> newUnlockedRewards;
     // Clears the running game's flags: started, about to die, continue count, continued by
     // ad, skip the next interstitial.
     std::function<void()> clearGameFlags;
-
-    // Analytics (`AnalyticControl`).
-    std::function<void(std::string_view eventName, const AnalyticParams& parameters)> trackCustomEvent;
-    std::function<void(std::string_view item, std::int32_t amount, std::string_view where)> trackBuy;
-    std::function<void(std::string_view item, std::int32_t amount, std::string_view where)> trackUse;
-    std::function<void(std::string_view uid, std::string_view name)> setUserId;
-    std::function<void(std::string_view uid, std::string_view platformType)> trackLogin;
 
     /// The links of this world; emptied by the world's reset.
     static ServiceLinks& Get();

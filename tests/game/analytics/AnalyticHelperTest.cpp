@@ -1,4 +1,6 @@
 #include "game/core/analytics/AnalyticHelper.h"
+
+#include "framework/services/AnalyticControl.h"
 #include "game/core/data/ProductInfo.h"
 #include "game/core/links/ServiceLinks.h"
 #include "game/support/GameTestSupport.h"
@@ -7,24 +9,49 @@ namespace Tallyplunk {
 namespace {
 
 using A = AnalyticHelper;
+using Table = Korvo::AnalyticControl::StringTable;
 
 struct Sent {
     std::string event;
-    AnalyticParams parameters;
+    Table parameters;
     friend bool operator==(const Sent&, const Sent&) = default;
+};
+
+// A back-end that keeps what reaches it.
+class Recorder : public Korvo::AnalyticsImpl {
+public:
+    explicit Recorder(std::vector<Sent>& sent, std::vector<std::string>& calls) : sent(sent), calls(calls) {}
+    void TrackCustomEvent(std::string_view eventName, const StringTable& parameters) override {
+        sent.push_back({std::string(eventName), parameters});
+    }
+    void TrackBuy(std::string_view item, int amount, std::string_view where) override {
+        calls.push_back("buy " + std::string(item) + " " + std::to_string(amount) + " " + std::string(where));
+    }
+    void TrackUse(std::string_view item, int amount, std::string_view where) override {
+        calls.push_back("use " + std::string(item) + " " + std::to_string(amount) + " [" +
+                        std::string(where) + "]");
+    }
+    void SetUserId(std::string_view uid, std::string_view name) override {
+        calls.push_back("user [" + std::string(uid) + "] " + std::string(name));
+    }
+    void TrackLogin(std::string_view uid, std::string_view type) override {
+        calls.push_back("login [" + std::string(uid) + "] " + std::string(type));
+    }
+
+private:
+    std::vector<Sent>& sent;
+    std::vector<std::string>& calls;
 };
 
 class AnalyticHelperTest : public Testing::GameTest {
 protected:
     void SetUp() override {
         GameTest::SetUp();
-        ServiceLinks::Get().trackCustomEvent = [this](std::string_view event,
-                                                      const AnalyticParams& parameters) {
-            sent.push_back({std::string(event), parameters});
-        };
+        Korvo::AnalyticControl::SetImpl(std::make_unique<Recorder>(sent, calls));
     }
     Sent Last() const { return sent.empty() ? Sent{} : sent.back(); }
     std::vector<Sent> sent;
+    std::vector<std::string> calls;
 };
 
 TEST_F(AnalyticHelperTest, NamesAreTheDeclaredIdentifiers) {
@@ -49,8 +76,7 @@ TEST_F(AnalyticHelperTest, ReportsSendOneEventWithTheirParameters) {
     A::ReportHalvorenAction(A::HalvorenActions::openReward, "Combo3", "FreePP");
     EXPECT_EQ(Last(), (Sent{"HALVOREN", {{"name", "openReward"}, {"pp1", "Combo3"}, {"pp2", "FreePP"}}}));
     A::ReportHalvorenAction(A::HalvorenActions::claimReward, "PassLevel", std::nullopt);
-    EXPECT_EQ(Last().parameters[2],
-              (std::pair<std::string, std::optional<std::string>>{"pp2", std::nullopt}));
+    EXPECT_EQ(Last(), (Sent{"HALVOREN", {{"name", "claimReward"}, {"pp1", "PassLevel"}, {"pp2", ""}}}));
 
     A::ReportRewardAdClick(A::RewardAdLocations::levelup_even);
     EXPECT_EQ(Last(), (Sent{"AD_CLICK", {{"name", "levelup_even"}}}));
@@ -72,25 +98,11 @@ TEST_F(AnalyticHelperTest, ReportsSendOneEventWithTheirParameters) {
     A::ReportGameClear(GameMode::Default, 6);
     EXPECT_EQ(Last(), (Sent{"STAGE_CLEAR", {{"stage", "6"}}}));
     EXPECT_EQ(sent.size(), 14u);
+    EXPECT_TRUE(calls.empty());
 }
 
 TEST_F(AnalyticHelperTest, PurchaseUseAndLoginGoThroughTheFacade) {
-    std::vector<std::string> calls;
-    ServiceLinks& links = ServiceLinks::Get();
-    links.trackBuy = [&calls](std::string_view item, std::int32_t amount, std::string_view where) {
-        calls.push_back("buy " + std::string(item) + " " + std::to_string(amount) + " " + std::string(where));
-    };
-    links.trackUse = [&calls](std::string_view item, std::int32_t amount, std::string_view where) {
-        calls.push_back("use " + std::string(item) + " " + std::to_string(amount) + " [" +
-                        std::string(where) + "]");
-    };
-    links.socialUser = [] { return ServiceLinks::SocialUser{"", "User#", "99"}; };
-    links.setUserId = [&calls](std::string_view uid, std::string_view name) {
-        calls.push_back("user [" + std::string(uid) + "] " + std::string(name));
-    };
-    links.trackLogin = [&calls](std::string_view uid, std::string_view type) {
-        calls.push_back("login [" + std::string(uid) + "] " + std::string(type));
-    };
+    ServiceLinks::Get().socialUser = [] { return ServiceLinks::SocialUser{"", "User#", "99"}; };
     A::ReportBuy(ProductInfo(ProductItemType::levelUp, 0, 2, Money::DEFAULT_PRICE_AD),
                  A::BuyLocations::ingame);
     A::ReportUse(ProductInfo(ProductItemType::revive, 0, 1, Money{MoneyType::coin, 100}));

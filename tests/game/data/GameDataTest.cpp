@@ -1,6 +1,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "framework/services/AchieveControl.h"
 #include "framework/services/EncryptedPrefs.h"
 #include "game/core/data/GameData.h"
 #include "game/core/links/ServiceLinks.h"
@@ -261,35 +262,43 @@ TEST_F(GameDataTest, SensitivitiesAreClampedAndRounded) {
 }
 
 TEST_F(GameDataTest, ChefsAndTheirPrice) {
-    std::int32_t bought = -1;
-    ServiceLinks::Get().achieveProgress = [&bought](std::string_view category) {
-        return category == "gatcha" ? bought : -1;
-    };
+    std::ofstream(emptyRoot / "AchieveItems.json") << R"({"type": "AchieveItems", "items": [
+        {"id": 1, "category": "gatcha"}]})";
     GameData& data = GameData::instance();
+    Korvo::AchieveControl& achievements = Korvo::AchieveControl::instance();
+    achievements.Init();
+    auto bought = [&achievements](std::int32_t count) {
+        achievements.Set("gatcha", {}, {}, false, count, false);
+    };
+    bought(0);
     data.ResetChefUnlockPrice();
     EXPECT_EQ(data.GetChefUnlockPrice(), 200);
-    bought = 3;
+    bought(3);
     data.ResetChefUnlockPrice();
     EXPECT_EQ(data.GetChefUnlockPrice(), 1500);
-    bought = 20;
+    bought(20);
     data.ResetChefUnlockPrice();
     EXPECT_EQ(data.GetChefUnlockPrice(), 3800);
+    std::filesystem::remove(emptyRoot / "AchieveItems.json");
+    Restart().ResetChefUnlockPrice();  // no purchase counter at all
+    GameData& again = GameData::instance();
+    EXPECT_EQ(again.GetChefUnlockPrice(), 200);
 
-    data.AddChef(4);
-    data.AddChef(4);
-    data.AddChef(9);
-    EXPECT_EQ(data.GetChefs(), (std::vector<std::int32_t>{0, 4, 9}));
-    EXPECT_TRUE(data.IsUnlockedChef(9));
-    data.ClearNewChef(4);
-    EXPECT_EQ(data.GetNewChefs(), std::vector<std::int32_t>{9});
+    again.AddChef(4);
+    again.AddChef(4);
+    again.AddChef(9);
+    EXPECT_EQ(again.GetChefs(), (std::vector<std::int32_t>{0, 4, 9}));
+    EXPECT_TRUE(again.IsUnlockedChef(9));
+    again.ClearNewChef(4);
+    EXPECT_EQ(again.GetNewChefs(), std::vector<std::int32_t>{9});
     EncryptedPrefs::DeleteKey("_NEW_CHEFS");
-    data.ClearNewChef(4);  // not in the list: nothing is written
+    again.ClearNewChef(4);  // not in the list: nothing is written
     EXPECT_FALSE(EncryptedPrefs::HasKey("_NEW_CHEFS"));
-    data.ClearNewChefs();
+    again.ClearNewChefs();
     EXPECT_TRUE(EncryptedPrefs::GetIntArray("_NEW_CHEFS").empty());
     for (std::int32_t id = 1; id <= 14; ++id)
-        data.AddChef(id);
-    EXPECT_FALSE(data.HasBuyableChef());
+        again.AddChef(id);
+    EXPECT_FALSE(again.HasBuyableChef());
 }
 
 TEST_F(GameDataTest, TheStoredNoAdsStateReachesTheAdFacadeAtEveryStart) {
