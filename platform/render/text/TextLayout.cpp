@@ -1,4 +1,4 @@
-#include "platform/render/TextLayout.h"
+#include "platform/render/text/TextLayout.h"
 
 #include <algorithm>
 #include <cmath>
@@ -159,7 +159,8 @@ bool TextLayouter::BreakLines(int pixelSize, int maxWidth, bool wrap) {
     kerns.resize(characters.size());
     for (std::size_t i = 0; i < characters.size(); ++i) {
         const char32_t c = characters[i];
-        advances[i] = c == U'\n' ? 0 : fonts.Advance(font, pixelSize, c);
+        // A carriage return (from text written on another system) takes no room.
+        advances[i] = c == U'\n' || c == U'\r' ? 0 : fonts.Advance(font, pixelSize, c);
         kerns[i] = i > 0 && c != U'\n' && characters[i - 1] != U'\n'
                        ? fonts.Kerning(font, pixelSize, characters[i - 1], c)
                        : 0;

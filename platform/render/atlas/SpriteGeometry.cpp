@@ -1,4 +1,4 @@
-#include "platform/render/SpriteGeometry.h"
+#include "platform/render/atlas/SpriteGeometry.h"
 
 #include <algorithm>
 #include <cmath>

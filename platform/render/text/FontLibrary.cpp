@@ -1,4 +1,4 @@
-#include "platform/render/FontLibrary.h"
+#include "platform/render/text/FontLibrary.h"
 
 #include <SDL.h>
 #include <SDL_ttf.h>
@@ -222,7 +222,8 @@ const FontLibrary::Glyph& FontLibrary::Get(FontId font, int pixelSize, int outli
 
 FontLibrary::Glyph FontLibrary::Rasterise(FontId font, int pixelSize, int outline, char32_t codepoint) {
     Glyph glyph;
-    if (codepoint == U' ' || codepoint == U'\n' || codepoint == 0x3000 || codepoint == U'\t')
+    if (codepoint == U' ' || codepoint == U'\n' || codepoint == U'\r' || codepoint == 0x3000 ||
+        codepoint == U'\t')
         return glyph;
     const FontId supplier = Supplier(font, pixelSize, codepoint);
     TTF_Font* plain = Open(supplier, pixelSize, 0);

@@ -8,7 +8,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "platform/render/Atlas.h"
+#include "platform/render/atlas/Atlas.h"
 
 typedef struct _TTF_Font TTF_Font;
 

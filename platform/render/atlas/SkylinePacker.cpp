@@ -1,4 +1,4 @@
-#include "platform/render/SkylinePacker.h"
+#include "platform/render/atlas/SkylinePacker.h"
 
 #include <algorithm>
 #include <stdexcept>

@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "platform/render/Atlas.h"
 #include "platform/render/Geometry.h"
+#include "platform/render/atlas/Atlas.h"
 
 namespace Engine {
 

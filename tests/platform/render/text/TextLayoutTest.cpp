@@ -2,12 +2,12 @@
 
 #include <algorithm>
 
-#include "platform/render/Atlas.h"
 #include "platform/render/DrawList.h"
 #include "platform/render/DrawMaterial.h"
-#include "platform/render/FontLibrary.h"
 #include "platform/render/RenderDevice.h"
-#include "platform/render/TextLayout.h"
+#include "platform/render/atlas/Atlas.h"
+#include "platform/render/text/FontLibrary.h"
+#include "platform/render/text/TextLayout.h"
 
 namespace Engine {
 namespace {
@@ -69,6 +69,7 @@ TEST_F(TextLayoutTest, LinesBreakAtSpacesBetweenCjkCharactersAndInsideOverlongWo
          false},
         {"\uC810\uC218 \uB450\uBC30", "\uC810\uC218", {U"\uC810\uC218", U"\uB450\uBC30"}, false},
         {"one\ntwo three", "two three", {U"one", U"two three"}, false},
+        {"one\r\ntwo", "one", {U"one\r", U"two"}, false},
         {"", "x", {U""}, false},
     };
     for (const Case& c : cases) {

@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "platform/render/Color.h"
-#include "platform/render/FontLibrary.h"
 #include "platform/render/Geometry.h"
+#include "platform/render/text/FontLibrary.h"
 
 namespace Engine {
 

@@ -1,4 +1,4 @@
-#include "platform/render/Atlas.h"
+#include "platform/render/atlas/Atlas.h"
 
 #include <SDL.h>
 #include <SDL_image.h>
@@ -161,9 +161,11 @@ SpriteId Atlas::Find(std::string_view path) {
         return found->second;
     SpriteInfo info;
     info.path = Resolve(path);
+    std::string svgText;
     if (EndsWith(info.path, ".svg")) {
         info.vector = true;
-        ReadSvgRoot(ReadFile(info.path), info);
+        svgText = ReadFile(info.path);
+        ReadSvgRoot(svgText, info);
     } else {
         SurfacePtr image(IMG_Load(info.path.c_str()));
         if (!image)
@@ -174,6 +176,8 @@ SpriteId Atlas::Find(std::string_view path) {
     infos.push_back(std::move(info));
     const auto id = static_cast<SpriteId>(infos.size());
     byPath.emplace(key, id);
+    if (!svgText.empty())
+        svgTexts.emplace(id, std::move(svgText));
     return id;
 }
 
@@ -224,7 +228,7 @@ AtlasSprite Atlas::Rasterise(SpriteId id, int bucket) {
             width *= shrink;
             height *= shrink;
         }
-        const std::string text = ReadFile(info.path);
+        const std::string& text = svgTexts.at(id);
         SDL_RWops* source = SDL_RWFromConstMem(text.data(), static_cast<int>(text.size()));
         image.reset(IMG_LoadSizedSVG_RW(source, std::max(1, static_cast<int>(std::lround(width))),
                                         std::max(1, static_cast<int>(std::lround(height)))));

@@ -8,13 +8,13 @@
 
 #include <unistd.h>
 
-#include "platform/render/Atlas.h"
 #include "platform/render/DrawList.h"
 #include "platform/render/DrawMaterial.h"
 #include "platform/render/RenderDevice.h"
-#include "platform/render/SkylinePacker.h"
-#include "platform/render/SpriteGeometry.h"
 #include "platform/render/Texture.h"
+#include "platform/render/atlas/Atlas.h"
+#include "platform/render/atlas/SkylinePacker.h"
+#include "platform/render/atlas/SpriteGeometry.h"
 
 namespace Engine {
 namespace {

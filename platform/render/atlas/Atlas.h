@@ -12,7 +12,7 @@
 #include <glm/vec2.hpp>
 
 #include "platform/render/Geometry.h"
-#include "platform/render/SkylinePacker.h"
+#include "platform/render/atlas/SkylinePacker.h"
 
 struct SDL_Surface;
 
@@ -134,6 +134,8 @@ private:
     bool overflowed = false;
     std::vector<PageSlot> pages;
     std::deque<SpriteInfo> infos;
+    /// The text of each SVG, kept so that rasterising at a new size reads no file.
+    std::unordered_map<SpriteId, std::string> svgTexts;
     std::unordered_map<std::string, SpriteId> byPath;
     std::unordered_map<std::uint64_t, AtlasSprite> rasters;
     std::optional<AtlasRegion> white;
