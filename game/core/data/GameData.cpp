@@ -7,6 +7,7 @@
 #include "framework/foundation/MathUtil.h"
 #include "framework/foundation/NumberText.h"
 #include "framework/services/AchieveControl.h"
+#include "framework/services/AdControl.h"
 #include "framework/services/EncryptedPrefs.h"
 #include "framework/services/SafeData.h"
 #include "game/core/data/Constants.h"
@@ -92,8 +93,7 @@ void GameData::Init_Flag() {
     Register<bool>("NO_ADS", noAds.Get());
     // The ad facade hears the stored state at every start, so that a bought no-ads keeps the
     // banner away from the first moment, not only after the next purchase or restore.
-    if (auto& tell = ServiceLinks::Get().setNoAdsPurchased)
-        tell(noAds.Get());
+    Korvo::AdControl::instance().SetNoAdsPurchased(noAds.Get());
 }
 
 void GameData::Init_Product() {
@@ -258,8 +258,7 @@ bool GameData::IsPurchasedNoAds() const {
 void GameData::ToggleNoAds(bool purchased) {
     noAds.Reset(purchased);
     Publish<bool>("NO_ADS", purchased);
-    if (auto& tell = ServiceLinks::Get().setNoAdsPurchased)
-        tell(purchased);
+    Korvo::AdControl::instance().SetNoAdsPurchased(purchased);
 }
 
 // ---- Chefs

@@ -9,7 +9,7 @@
 namespace Tallyplunk {
 
 /// The calls from the game core's data and analytics into services that are not linked
-/// into it yet (ads, social, the achievement rewards, haptics, the audio layer) and into the
+/// into it yet (social, the achievement rewards, haptics, the audio layer) and into the
 /// running game's flags. The start-up connects each link to its service before the saved player data is
 /// made; a link left empty does nothing and answers with the service's "unavailable" value
 /// (no progress, nothing unlocked, an empty user), which is also what a world fresh from
@@ -21,8 +21,6 @@ struct ServiceLinks {
         std::string platformType;
     };
 
-    // Ads: whether the no-ads product is owned (`AdControl::SetNoAdsPurchased`).
-    std::function<void(bool purchased)> setNoAdsPurchased;
     // The audio layer's play switches (`AudioUtil` useSFX and useBGM).
     std::function<void(bool useSFX, bool useBGM)> setAudioSwitches;
     // Haptics (`VibrationControl::enabled`).

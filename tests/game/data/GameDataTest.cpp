@@ -2,6 +2,7 @@
 #include <fstream>
 
 #include "framework/services/AchieveControl.h"
+#include "framework/services/AdControl.h"
 #include "framework/services/EncryptedPrefs.h"
 #include "game/core/data/GameData.h"
 #include "game/core/links/ServiceLinks.h"
@@ -301,12 +302,22 @@ TEST_F(GameDataTest, ChefsAndTheirPrice) {
     EXPECT_FALSE(again.HasBuyableChef());
 }
 
+// An ad back-end that keeps what it is told about the no-ads product.
+class NoAdsRecorder : public Korvo::AdServiceImpl {
+public:
+    explicit NoAdsRecorder(std::vector<bool>& told) : told(told) {}
+    void SetNoAdsPurchased(bool purchased) override { told.push_back(purchased); }
+
+private:
+    std::vector<bool>& told;
+};
+
 TEST_F(GameDataTest, TheStoredNoAdsStateReachesTheAdFacadeAtEveryStart) {
     std::vector<bool> told;
-    auto link = [&told] {
-        ServiceLinks::Get().setNoAdsPurchased = [&told](bool owned) { told.push_back(owned); };
+    auto startAds = [&told] {
+        Korvo::AdControl::instance().Init(std::make_unique<NoAdsRecorder>(told), {}, false, false);
     };
-    link();
+    startAds();
     GameData::instance().SetPurchasedNoAds();
     EXPECT_EQ(told, (std::vector<bool>{false, true}));
     EXPECT_TRUE(Bound<bool>("NO_ADS"));
@@ -314,8 +325,8 @@ TEST_F(GameDataTest, TheStoredNoAdsStateReachesTheAdFacadeAtEveryStart) {
     told.clear();
     Preferences::Close();
     Engine::World::Reset();
-    link();
     ASSERT_TRUE(Preferences::Open(storeFile.string()));
+    startAds();
     EXPECT_TRUE(GameData::instance().IsPurchasedNoAds());
     EXPECT_EQ(told, std::vector<bool>{true});
 }
