@@ -154,6 +154,7 @@ void Tick() {
         return;
     if (!state.cards.front().started) {
         state.cards.front().started = true;
+        Input::ConsumeKey(Key::Back);
         NotifyStarted(Card(state.cards.front()));
         return;
     }
@@ -161,6 +162,8 @@ void Tick() {
     card.elapsed += Time::unscaledDeltaTime();
     const auto& settings = PublisherSettings::Current();
     const bool closedByPlayer = card.closeRequested || Input::GetKeyDown(Key::Back);
+    // The card is over the game: its back key never reaches the game underneath.
+    Input::ConsumeKey(Key::Back);
     const bool closedBySettings = settings.ads == PublisherSettings::AdOutcome::EarlyClose &&
                                   card.elapsed >= settings.earlyCloseSeconds;
     const bool ranOut = card.elapsed >= card.duration;
