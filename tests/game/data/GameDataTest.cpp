@@ -9,6 +9,7 @@
 #include "game/core/data/GameData.h"
 #include "game/core/links/ServiceLinks.h"
 #include "game/support/GameTestSupport.h"
+#include "platform/audio/AudioManager.h"
 #include "platform/device/Preferences.h"
 
 namespace Tallyplunk {
@@ -359,6 +360,24 @@ TEST_F(GameDataTest, SettingsReachTheirServicesAndAGameEndReachesTheRewards) {
     again.FlushInGameData(true);
     EXPECT_EQ(again.GetScoreBest(), 33);
     EXPECT_EQ(again.newUnlockedReward, std::vector<std::int32_t>{101});
+}
+
+TEST_F(GameDataTest, SoundSettingsSilenceTheirCategoryAndGiveBackItsVolume) {
+    Engine::AudioTable table;
+    table.categories = {{"BGM", 0.6f}, {"SFX", 0.9f}};
+    Engine::AudioManager::SetTable(table, emptyRoot);
+    GameData& data = GameData::instance();
+    data.UpdateSound();  // remembers the volumes the audio set-up gave
+    EXPECT_FLOAT_EQ(Engine::AudioManager::GetCategoryVolume("SFX"), 0.9f);
+    data.ToggleSFX();
+    EXPECT_FLOAT_EQ(Engine::AudioManager::GetCategoryVolume("SFX"), 0.0f);
+    EXPECT_FLOAT_EQ(Engine::AudioManager::GetCategoryVolume("BGM"), 0.6f);
+    data.ToggleBGM();
+    data.ToggleSFX();
+    EXPECT_FLOAT_EQ(Engine::AudioManager::GetCategoryVolume("SFX"), 0.9f);
+    EXPECT_FLOAT_EQ(Engine::AudioManager::GetCategoryVolume("BGM"), 0.0f);
+    EXPECT_FALSE(Korvo::AudioUtil::useBGM);
+    EXPECT_TRUE(Bound<bool>("SETTING_USE_SFX"));
 }
 
 }  // namespace
