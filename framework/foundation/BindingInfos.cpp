@@ -1,0 +1,7 @@
+#include "framework/foundation/BindingInfos.h"
+
+namespace Korvo {
+
+ENGINE_ASSET(BindingInfos);
+
+}  // namespace Korvo
