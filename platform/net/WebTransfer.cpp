@@ -13,6 +13,7 @@
 #include <fstream>
 #include <stdexcept>
 
+#include "platform/net/NetworkAccess.h"
 #include "platform/render/Texture.h"
 #include "platform/scene/FrameLoop.h"
 #include "platform/scene/World.h"
@@ -41,7 +42,6 @@ struct Registry {
     std::vector<WebTransfer*> active;
     int frameHook = -1;
     bool resetHooked = false;
-    bool loopbackOnly = false;
 
     ~Registry() {
         // Exchanges still under way at exit are abandoned: their owners have gone already, and
@@ -83,16 +83,6 @@ CURLM* Multi() {
     return registry.multi;
 }
 
-bool IsLoopbackHost(std::string host) {
-    std::transform(host.begin(), host.end(), host.begin(), [](unsigned char c) { return std::tolower(c); });
-    if (host == "localhost" || host == "::1" || host == "[::1]")
-        return true;
-    in_addr address{};
-    if (inet_pton(AF_INET, host.c_str(), &address) == 1)
-        return (ntohl(address.s_addr) >> 24) == 127;
-    return false;
-}
-
 /// Why `url` may not be opened, or "" when it may.
 std::string RefusalOf(const std::string& url) {
     CURLU* parsed = curl_url();
@@ -108,7 +98,7 @@ std::string RefusalOf(const std::string& url) {
         reason = "Only http and https addresses are opened: " + url;
     } else if (curl_url_get(parsed, CURLUPART_HOST, &host, 0) != CURLUE_OK) {
         reason = "Address without host: " + url;
-    } else if (State().loopbackOnly && !IsLoopbackHost(host)) {
+    } else if (!NetworkAccess::MayOpenHost(host)) {
         reason = "Only loopback addresses are opened here: " + url;
     }
     curl_free(scheme);
@@ -117,21 +107,9 @@ std::string RefusalOf(const std::string& url) {
     return reason;
 }
 
-bool IsLoopbackAddress(const sockaddr* address) {
-    if (address->sa_family == AF_INET) {
-        auto* v4 = reinterpret_cast<const sockaddr_in*>(address);
-        return (ntohl(v4->sin_addr.s_addr) >> 24) == 127;
-    }
-    if (address->sa_family == AF_INET6) {
-        auto* v6 = reinterpret_cast<const sockaddr_in6*>(address);
-        return IN6_IS_ADDR_LOOPBACK(&v6->sin6_addr);
-    }
-    return false;
-}
-
 // The last guard of the loopback rule: even a name that resolves elsewhere gets no socket.
 curl_socket_t OpenSocket(void*, curlsocktype, curl_sockaddr* address) {
-    if (State().loopbackOnly && !IsLoopbackAddress(&address->addr))
+    if (!NetworkAccess::MayOpenAddress(&address->addr))
         return CURL_SOCKET_BAD;
     return ::socket(address->family, address->socktype, address->protocol);
 }
@@ -324,7 +302,7 @@ void WebTransfer::Send() {
     curl_easy_setopt(easy, CURLOPT_HEADERFUNCTION, &WebTransferCallbacks::OnHeader);
     curl_easy_setopt(easy, CURLOPT_HEADERDATA, job.get());
     curl_easy_setopt(easy, CURLOPT_OPENSOCKETFUNCTION, &OpenSocket);
-    if (State().loopbackOnly)
+    if (NetworkAccess::IsLoopbackOnly())
         curl_easy_setopt(easy, CURLOPT_NOPROXY, "*");
 
     // The "Expect: 100-continue" handshake only costs a round trip.
@@ -394,14 +372,6 @@ std::optional<std::string> WebTransfer::GetResponseHeader(std::string_view name)
             return value;
     }
     return std::nullopt;
-}
-
-void WebTransfer::SetLoopbackOnly(bool only) {
-    State().loopbackOnly = only;
-}
-
-bool WebTransfer::IsLoopbackOnly() {
-    return State().loopbackOnly;
 }
 
 std::size_t WebTransfer::ActiveCount() {

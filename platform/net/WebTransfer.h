@@ -25,7 +25,7 @@ class Texture;
 /// abandoned while its name is being resolved is left behind rather than waited for. Only
 /// "http" and "https" addresses are opened, redirects (at most ten) included, and server
 /// certificates are always verified. While the host allows loopback only (the headless
-/// driver), any other address fails without being resolved or contacted.
+/// driver, `NetworkAccess`), any other address fails without being resolved or contacted.
 ///
 /// Await one with `Async::WaitUntilDone(transfer)`, named, kept alive until the wait ends.
 /// Destroying a transfer stops it. A world reset stops every transfer. Main thread only.
@@ -99,9 +99,6 @@ public:
     /// The address the reply finally came from, after redirects.
     const std::string& FinalUrl() const { return finalUrl; }
 
-    /// Lets only loopback addresses be opened (the headless driver), or any again.
-    static void SetLoopbackOnly(bool only);
-    static bool IsLoopbackOnly();
     /// Transfers under way now.
     static std::size_t ActiveCount();
     /// Advances every transfer; the frame loop calls it once per frame, tests may too.

@@ -12,6 +12,7 @@
 #include "platform/device/Preferences.h"
 #include "platform/device/Reachability.h"
 #include "platform/net/LoopbackHttp.h"
+#include "platform/net/NetworkAccess.h"
 #include "platform/net/WebTransfer.h"
 #include "platform/scene/World.h"
 
@@ -41,13 +42,13 @@ protected:
         Engine::World::Reset();
         Engine::Preferences::OpenInMemory();
         Engine::DataFolder::SetOverride(folder.path);
-        Engine::WebTransfer::SetLoopbackOnly(true);
+        Engine::NetworkAccess::SetLoopbackOnly(true);
         Engine::Reachability::SetOffline(false);
     }
     void TearDown() override {
         release = true;
         Engine::World::Reset();
-        Engine::WebTransfer::SetLoopbackOnly(false);
+        Engine::NetworkAccess::SetLoopbackOnly(false);
         Engine::Reachability::SetOffline(false);
         Engine::DataFolder::SetOverride({});
     }

@@ -33,7 +33,8 @@ protected:
         Serve("/image.png", [this](const httplib::Request&, httplib::Response& response) {
             response.set_content(png, "image/png");
         });
-        Serve("/missing", [](const httplib::Request&, httplib::Response& response) { response.status = 404; });
+        Serve("/missing",
+              [](const httplib::Request&, httplib::Response& response) { response.status = 404; });
         Serve("/api", [](const httplib::Request& request, httplib::Response& response) {
             std::string json = nlohmann::json{{"body", request.body}}.dump();
             // A protected request is answered in cipher text.
@@ -151,7 +152,8 @@ TEST_F(RequestUtilTest, ApiAndByteCallbacks) {
     EXPECT_EQ(seen[1], "no bytes");
     EXPECT_EQ(seen[2], "none");
     EXPECT_TRUE(seen[0].starts_with("_E=1&_H=application%2Fx-www-form-urlencoded&_P=")) << seen[0];
-    EXPECT_EQ(reports, std::vector<std::string>{"500|RequestUtil.Byte: internal onFailure|" + Url("/missing")});
+    EXPECT_EQ(reports,
+              std::vector<std::string>{"500|RequestUtil.Byte: internal onFailure|" + Url("/missing")});
 }
 
 Engine::Task<std::string> Fetch(std::string url, Engine::CancellationToken token, bool post) {
@@ -185,7 +187,8 @@ TEST_F(RequestUtilTest, AwaitableDownloadsFailWithTheTransferErrorAndCanBeCancel
     EXPECT_EQ(good.GetResult(), "ok:{\"body\":\"a=b\"}");
     EXPECT_EQ(missing.GetResult(), "failed:404 Not Found");
     EXPECT_EQ(slow.GetResult(), "cancelled");
-    EXPECT_EQ(reports, std::vector<std::string>{"404|RequestUtil.ByteAsync1: internal onFailure|" + Url("/missing")});
+    EXPECT_EQ(reports,
+              std::vector<std::string>{"404|RequestUtil.ByteAsync1: internal onFailure|" + Url("/missing")});
     EXPECT_EQ(Engine::WebTransfer::ActiveCount(), 0u);
 }
 

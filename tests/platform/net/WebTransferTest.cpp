@@ -1,3 +1,4 @@
+#include "platform/net/NetworkAccess.h"
 #include "platform/net/WebTransfer.h"
 
 #include <gtest/gtest.h>
@@ -27,7 +28,7 @@ class WebTransferTest : public ::testing::Test {
 protected:
     void SetUp() override {
         World::Reset();
-        WebTransfer::SetLoopbackOnly(true);
+        NetworkAccess::SetLoopbackOnly(true);
         server.server.Get("/hello", [](const httplib::Request& request, httplib::Response& response) {
             std::string seen;
             for (auto& [name, value] : request.headers)
@@ -64,7 +65,7 @@ protected:
     void TearDown() override {
         release = true;
         World::Reset();
-        WebTransfer::SetLoopbackOnly(false);
+        NetworkAccess::SetLoopbackOnly(false);
     }
 
     static bool Run(WebTransfer& transfer) {
