@@ -9,6 +9,7 @@
 #include <iterator>
 
 #include "platform/device/Crypto.h"
+#include "platform/render/Image.h"
 #include "platform/render/Texture.h"
 
 namespace Engine {
@@ -66,6 +67,47 @@ bool CacheFile::WriteTexturePng(const std::filesystem::path& path, const Texture
         return false;
     }
     return Commit(temporary, path);
+}
+
+std::optional<std::string> CacheFile::EncodePng(const Image& image) {
+    if (image.width <= 0 || image.height <= 0 ||
+        image.rgba.size() !=
+            static_cast<std::size_t>(image.width) * static_cast<std::size_t>(image.height) * 4)
+        return std::nullopt;
+    SDL_Surface* pixels =
+        SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(image.rgba.data()), image.width,
+                                           image.height, 32, image.width * 4, SDL_PIXELFORMAT_RGBA32);
+    if (pixels == nullptr)
+        return std::nullopt;
+    // The encoder writes through a stream; this one grows a text in memory.
+    std::string encoded;
+    SDL_RWops* stream = SDL_AllocRW();
+    if (stream == nullptr) {
+        SDL_FreeSurface(pixels);
+        return std::nullopt;
+    }
+    stream->hidden.unknown.data1 = &encoded;
+    stream->write = [](SDL_RWops* self, const void* data, size_t size, size_t count) -> size_t {
+        auto* out = static_cast<std::string*>(self->hidden.unknown.data1);
+        out->append(static_cast<const char*>(data), size * count);
+        return count;
+    };
+    stream->size = [](SDL_RWops* self) -> Sint64 {
+        return static_cast<Sint64>(static_cast<std::string*>(self->hidden.unknown.data1)->size());
+    };
+    stream->seek = [](SDL_RWops* self, Sint64, int) -> Sint64 {
+        return static_cast<Sint64>(static_cast<std::string*>(self->hidden.unknown.data1)->size());
+    };
+    stream->read = [](SDL_RWops*, void*, size_t, size_t) -> size_t { return 0; };
+    stream->close = [](SDL_RWops* self) -> int {
+        SDL_FreeRW(self);
+        return 0;
+    };
+    const bool failed = IMG_SavePNG_RW(pixels, stream, 1) != 0;
+    SDL_FreeSurface(pixels);
+    if (failed || encoded.empty())
+        return std::nullopt;
+    return encoded;
 }
 
 std::optional<std::string> CacheFile::Read(const std::filesystem::path& path) {

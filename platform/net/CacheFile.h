@@ -9,6 +9,7 @@
 namespace Engine {
 
 class Texture;
+struct Image;
 
 /// The files that downloads are kept in. Nothing ever replaces a cache file that exists,
 /// so each one is written whole or not at all: into a temporary file beside it, then renamed.
@@ -21,6 +22,8 @@ public:
     }
     /// Writes the texture's pixels as a PNG, atomically; false when that fails.
     static bool WriteTexturePng(const std::filesystem::path& path, const Texture& texture);
+    /// The PNG encoding of an image, for uploads; nothing when encoding fails.
+    static std::optional<std::string> EncodePng(const Image& image);
     /// The whole file, or nothing when it cannot be read.
     static std::optional<std::string> Read(const std::filesystem::path& path);
     /// The image in the file, or null when it is missing or does not decode.
