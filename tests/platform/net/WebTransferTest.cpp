@@ -3,6 +3,11 @@
 
 #include <gtest/gtest.h>
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
 #include <atomic>
 #include <cctype>
 #include <filesystem>
@@ -78,7 +83,8 @@ protected:
 };
 
 TEST_F(WebTransferTest, GetsBytesWithHeadersInOrderAndNoExpectHandshake) {
-    auto transfer = WebTransfer::Get(server.Url("/hello"));
+    // By name, so that the resolver's own thread takes part.
+    auto transfer = WebTransfer::Get("http://localhost:" + std::to_string(server.port) + "/hello");
     transfer->SetRequestHeader("X-First", "1");
     transfer->SetRequestHeader("X-Second", "2");
     ASSERT_TRUE(Run(*transfer));
@@ -184,6 +190,67 @@ TEST_F(WebTransferTest, TimesOutAbortsAndDiesWithoutWaiting) {
     reset->Send();
     World::Reset();
     EXPECT_EQ(reset->GetOutcome(), WebTransfer::Outcome::Aborted);
+}
+
+// Answers every connection with a reply that promises more body than it sends, then hangs up.
+class TruncatingServer {
+public:
+    TruncatingServer() {
+        descriptor = ::socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        ::bind(descriptor, reinterpret_cast<sockaddr*>(&address), sizeof address);
+        ::listen(descriptor, 4);
+        socklen_t length = sizeof address;
+        ::getsockname(descriptor, reinterpret_cast<sockaddr*>(&address), &length);
+        port = ntohs(address.sin_port);
+        thread = std::thread([this] {
+            int client = ::accept(descriptor, nullptr, nullptr);
+            if (client < 0)
+                return;
+            char request[2048];
+            [[maybe_unused]] auto got = ::recv(client, request, sizeof request, 0);
+            const char reply[] = "HTTP/1.1 200 OK\r\nContent-Length: 1000\r\n\r\nonly this";
+            [[maybe_unused]] auto sent = ::send(client, reply, sizeof reply - 1, MSG_NOSIGNAL);
+            ::close(client);
+        });
+    }
+    ~TruncatingServer() {
+        ::shutdown(descriptor, SHUT_RDWR);
+        thread.join();
+        ::close(descriptor);
+    }
+
+    int port = 0;
+
+private:
+    int descriptor = -1;
+    std::thread thread;
+};
+
+TEST_F(WebTransferTest, TruncatedAndOversizedRepliesFailCleanly) {
+    TruncatingServer truncating;
+    auto cut = WebTransfer::Get("http://127.0.0.1:" + std::to_string(truncating.port) + "/");
+    ASSERT_TRUE(Run(*cut));
+    EXPECT_EQ(cut->GetOutcome(), WebTransfer::Outcome::ConnectionError);
+    EXPECT_FALSE(std::isdigit(static_cast<unsigned char>(cut->Error().front()))) << cut->Error();
+
+    server.server.Get("/huge", [](const httplib::Request&, httplib::Response& response) {
+        response.set_chunked_content_provider(
+            "application/octet-stream", [](size_t offset, httplib::DataSink& sink) {
+                static const std::string block(1 << 20, 'x');
+                if (offset > WebTransfer::maximumReplyBytes + block.size()) {
+                    sink.done();
+                    return true;
+                }
+                return sink.write(block.data(), block.size());
+            });
+    });
+    auto huge = WebTransfer::Get(server.Url("/huge"));
+    ASSERT_TRUE(Run(*huge));
+    EXPECT_EQ(huge->GetOutcome(), WebTransfer::Outcome::DataProcessingError);
+    EXPECT_LE(huge->Data().size(), WebTransfer::maximumReplyBytes);
 }
 
 TEST_F(WebTransferTest, DecodesTexturesAndWritesDownloadsWhole) {
