@@ -42,18 +42,13 @@ struct Registry {
     std::vector<WebTransfer*> active;
     int frameHook = -1;
     bool resetHooked = false;
-
-    ~Registry() {
-        // Exchanges still under way at exit are abandoned: their owners have gone already, and
-        // the handles were made with quick exit, so nothing here waits for a name to resolve.
-        if (multi != nullptr)
-            curl_multi_cleanup(multi);
-    }
 };
 
 Registry& State() {
-    static Registry registry;
-    return registry;
+    // Never destroyed: exchanges still under way at exit are abandoned, not waited for, and a
+    // transfer that outlives the other statics still finds its registry.
+    static Registry* registry = std::make_unique<Registry>().release();
+    return *registry;
 }
 
 CURLM* Multi() {

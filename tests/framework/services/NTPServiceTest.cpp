@@ -15,6 +15,7 @@
 #include "framework/services/EncryptedPrefs.h"
 #include "framework/services/NTPServers.h"
 #include "platform/device/Clock.h"
+#include "platform/scene/FrameLoop.h"
 
 namespace Korvo {
 namespace {
@@ -157,9 +158,17 @@ TEST_F(NTPServiceTest, FetchesPastEmptyShortAndSilentServers) {
     const std::int64_t answered = TimeUtil::GetTimeStamp(answers[0]);
     EXPECT_LE(std::abs(answered - local), 5);
 
-    // Once fetched, it answers at once.
+    // Once fetched, it answers at once, and its time runs with the frames' real time, not
+    // with the device's clock.
     service.Fetch([&answers](NTPService::DateTime time) { answers.push_back(time); });
     EXPECT_EQ(answers.size(), 2u);
+    const NTPService::DateTime before = service.now();
+    Engine::Clock::SetOverride(Engine::Clock::NowUnixSeconds() + 86400);
+    EXPECT_LT(service.now() - before, std::chrono::seconds(1));
+    for (int i = 0; i < 150; ++i)
+        Engine::FrameLoop::RunFrame(1.0f / 60.0f);
+    EXPECT_GE(service.now() - before, std::chrono::seconds(2));
+    EXPECT_LT(service.now() - before, std::chrono::seconds(3));
     EXPECT_EQ(EncryptedPrefs::GetString(NTPService::NTP_SERVER_SCORE),
               "|127.0.0.2:93|127.0.0.3:93|127.0.0.4:93|127.0.0.1:111|far.example.com:100");
 }

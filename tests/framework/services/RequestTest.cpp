@@ -127,6 +127,14 @@ TEST_F(RequestTest, PreparesTheFormOnTheWire) {
     EXPECT_EQ(hits[2].params[2].first, "_P");
     EXPECT_EQ(ConvertUtil::DecryptData(hits[2].params[2].second),
               "name=a%2Bb%2Fc&ZRI=" + std::to_string(Request::getLastRequestID()));
+
+    // A texture is fetched with a GET whatever form it was given.
+    Outcome texture;
+    Request& fourth = Make(Url("/echo"), ResponseType::Texture, texture);
+    fourth.SetFormData(form);
+    Run(fourth, texture);
+    EXPECT_EQ(Hits().back().method, "GET");
+    EXPECT_EQ(texture.failure, HttpError::InternalServerError);  // a text is no image
 }
 
 TEST_F(RequestTest, NumbersRunFromOneToAThousandThenFromZero) {

@@ -42,7 +42,7 @@ void Drain(AVCodecContext* encoder, AVFormatContext* output, AVStream* stream) {
 }
 
 // Writes an MP4 of `clipFrames` pictures at 10 per second: red, then blue from the middle.
-// H.264 when the encoder is there, else MPEG-4 part 2. The codec's name goes to `codecName`.
+// H.264 when the encoder is there, else MPEG-4 Visual. The codec's name goes to `codecName`.
 bool WriteClip(const std::string& path, std::string& codecName) {
     const AVCodec* codec = avcodec_find_encoder_by_name("libx264");
     if (codec == nullptr)
