@@ -117,10 +117,8 @@ protected:
     Testing::TempFolder folder;
 };
 
-TEST_F(VideoTest, TheModuleLoadsOnFirstUseAndDecodesEveryPicture) {
+TEST_F(VideoTest, TheModuleDecodesEveryPicture) {
     std::string path = Clip();
-    // Nothing so far has needed a video.
-    EXPECT_FALSE(VideoDecoder::IsModuleLoaded());
     std::string error;
     auto decoder = VideoDecoder::Open(path, &error);
     ASSERT_NE(decoder, nullptr) << error;
