@@ -166,6 +166,19 @@ TEST_F(WebTransferTest, FollowsRedirectsOnlyToAddressesItMayOpen) {
     EXPECT_NE(elsewhere->Error().find("loopback"), std::string::npos);
 }
 
+TEST_F(WebTransferTest, ServerCertificatesAreVerified) {
+    Testing::SelfSignedIdentity identity;
+    Testing::LoopbackHttps secure(identity.certificate, identity.key);
+    secure.server.Get("/secret", [](const httplib::Request&, httplib::Response& response) {
+        response.set_content("secret", "text/plain");
+    });
+    auto transfer = WebTransfer::Get(secure.Url("/secret"));
+    ASSERT_TRUE(Run(*transfer));
+    EXPECT_EQ(transfer->GetOutcome(), WebTransfer::Outcome::ConnectionError);
+    EXPECT_NE(transfer->Error().find("certificate"), std::string::npos) << transfer->Error();
+    EXPECT_EQ(transfer->Text(), "");
+}
+
 TEST_F(WebTransferTest, TimesOutAbortsAndDiesWithoutWaiting) {
     auto timed = WebTransfer::Get(server.Url("/slow"));
     timed->SetTimeout(1);
