@@ -68,10 +68,14 @@ CURLM* Multi() {
             auto running = state.active;
             for (WebTransfer* transfer : running)
                 transfer->Abort();
-            // Kept connections go too: a fresh world starts with none.
+            // Kept connections go too: a fresh world starts with none, and the next transfer
+            // hooks into the frame loop afresh.
             if (state.multi != nullptr)
                 curl_multi_cleanup(state.multi);
             state.multi = nullptr;
+            if (state.frameHook >= 0)
+                FrameLoop::RemovePhaseHook(state.frameHook);
+            state.frameHook = -1;
             state.resetHooked = false;
         });
     }
