@@ -8,11 +8,13 @@
 #include <sys/socket.h>
 
 #include <algorithm>
+#include <array>
 #include <cctype>
 #include <cstdio>
 #include <fstream>
 #include <stdexcept>
 
+#include "platform/device/Crypto.h"
 #include "platform/net/NetworkAccess.h"
 #include "platform/render/Texture.h"
 #include "platform/scene/FrameLoop.h"
@@ -333,8 +335,13 @@ void WebTransfer::Send() {
     curl_easy_setopt(easy, CURLOPT_HTTPHEADER, job->headers);
 
     if (kind == Kind::File) {
+        // A name of its own, so that two downloads of one file do not write into each other.
+        std::array<std::uint8_t, 6> random{};
+        Crypto::RandomBytes(random);
         job->partial = file;
-        job->partial += ".partial";
+        job->partial += ".partial-";
+        for (std::uint8_t byte : random)
+            job->partial += "0123456789abcdef"[byte & 15];
         job->out.open(job->partial, std::ios::binary | std::ios::trunc);
         if (!job->out) {
             Finish(Outcome::DataProcessingError, "Cannot write " + job->partial.string());

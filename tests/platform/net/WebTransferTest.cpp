@@ -298,8 +298,9 @@ TEST_F(WebTransferTest, DecodesTexturesAndWritesDownloadsWhole) {
 
     auto missing = WebTransfer::Download(server.Url("/status/404"), folder.path / "none.png");
     ASSERT_TRUE(Run(*missing));
+    // Nothing is left of it: the folder holds the two pictures written on purpose.
     EXPECT_FALSE(std::filesystem::exists(folder.path / "none.png"));
-    EXPECT_FALSE(std::filesystem::exists(folder.path / "none.png.partial"));
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path), {}), 2);
 }
 
 Task<std::string> AwaitText(std::string url) {
