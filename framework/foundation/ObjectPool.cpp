@@ -81,7 +81,13 @@ Engine::Entity& ObjectPool::Spawn(const EntityRef& templateEntity, Engine::Trans
         items.pop_front();
     }
     if (copy != nullptr) {
-        copy->transform().SetParent(parent, false);
+        try {
+            copy->transform().SetParent(parent, false);
+        } catch (...) {
+            // A parent the copy cannot go under: the copy keeps its place at the front.
+            items.push_front(*copy);
+            throw;
+        }
         copy->transform().SetLocalPosition(position);
         copy->transform().SetLocalRotation(rotation);
         copy->SetActive(true);

@@ -68,11 +68,20 @@ public:
     /// loads a sound on its first play and has no sound source on entities to preload, so
     /// this is the plain pool for now.
     static void CreatePool_Sound(const EntityRef& templateEntity, int initialPoolSize);
+    static void CreatePool(Engine::Component& templateComponent, int initialPoolSize) {
+        CreatePool(EntityRef(templateComponent.entity()), initialPoolSize);
+    }
+    static void CreatePool_Sound(Engine::Component& templateComponent, int initialPoolSize) {
+        CreatePool_Sound(EntityRef(templateComponent.entity()), initialPoolSize);
+    }
 
     /// A copy of the template placed under `parent` (null: a scene root) at the local position
     /// and rotation, switched on. With a pool, the copy waiting longest is reused, or a new one
     /// is made (which keeps the template's own active flag), and the copy is tracked; without
-    /// one, a new untracked copy. A missing template throws `Engine::StaleReference`.
+    /// one, a new untracked copy. A missing template throws `Engine::StaleReference`. Waiting
+    /// copies belong to the pool's lasting scene: with no parent a reused copy stays a root of
+    /// that scene, and a parent in another scene is refused as the transform refuses it (the
+    /// copy then stays first in line). Recycled copies return to the pool's scene.
     static Engine::Entity& Spawn(const EntityRef& templateEntity, Engine::Transform* parent,
                                  glm::vec3 position, glm::quat rotation);
     static Engine::Entity& Spawn(const EntityRef& templateEntity) {
@@ -139,12 +148,19 @@ public:
         GetPooled(templateEntity, list, false);
         return list;
     }
+    static EntityList& GetPooled(Engine::Component& templateComponent, EntityList& list, bool appendList) {
+        return GetPooled(EntityRef(templateComponent.entity()), list, appendList);
+    }
     /// The tracked copies of the template, added to `list` (emptied first unless `appendList`).
     static EntityList& GetSpawned(const EntityRef& templateEntity, EntityList& list, bool appendList);
     static EntityList GetSpawned(const EntityRef& templateEntity) {
         EntityList list;
         GetSpawned(templateEntity, list, false);
         return list;
+    }
+
+    static EntityList& GetSpawned(Engine::Component& templateComponent, EntityList& list, bool appendList) {
+        return GetSpawned(EntityRef(templateComponent.entity()), list, appendList);
     }
 
     /// Recycles the template's copies, destroys every waiting copy (at once with

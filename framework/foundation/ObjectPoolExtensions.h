@@ -22,6 +22,9 @@ public:
     static void CreatePool_Sound(const EntityRef& templateEntity, int initialPoolSize = 0) {
         ObjectPool::CreatePool_Sound(templateEntity, initialPoolSize);
     }
+    static void CreatePool_Sound(Engine::Component& templateComponent, int initialPoolSize = 0) {
+        ObjectPool::CreatePool_Sound(templateComponent, initialPoolSize);
+    }
 
     /// Every form of `ObjectPool::Spawn`.
     template <class Template, class... Args>
@@ -58,6 +61,20 @@ public:
     }
     static EntityList& GetPooled(const EntityRef& templateEntity, EntityList& list, bool appendList = false) {
         return ObjectPool::GetPooled(templateEntity, list, appendList);
+    }
+    static EntityList GetPooled(Engine::Component& templateComponent) {
+        return GetPooled(EntityRef(templateComponent.entity()));
+    }
+    static EntityList& GetPooled(Engine::Component& templateComponent, EntityList& list,
+                                 bool appendList = false) {
+        return ObjectPool::GetPooled(templateComponent, list, appendList);
+    }
+    static EntityList GetSpawned(Engine::Component& templateComponent) {
+        return GetSpawned(EntityRef(templateComponent.entity()));
+    }
+    static EntityList& GetSpawned(Engine::Component& templateComponent, EntityList& list,
+                                  bool appendList = false) {
+        return ObjectPool::GetSpawned(templateComponent, list, appendList);
     }
     static EntityList GetSpawned(const EntityRef& templateEntity) {
         return ObjectPool::GetSpawned(templateEntity);

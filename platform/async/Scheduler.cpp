@@ -111,8 +111,15 @@ void Finish(std::uint32_t index, bool stoppedManually, bool notify) {
     root.destroy();
     if (error)
         LogEscaped(error);
-    if (notify && onFinished)
-        onFinished(stoppedManually);
+    if (notify && onFinished) {
+        try {
+            onFinished(stoppedManually);
+        } catch (const std::exception& escaped) {
+            Log::Exception(escaped.what(), "task finished callback");
+        } catch (...) {
+            Log::Exception("unknown exception", "task finished callback");
+        }
+    }
 }
 
 void Step(std::uint32_t index, std::coroutine_handle<> next) {

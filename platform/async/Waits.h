@@ -23,9 +23,10 @@ namespace Engine {
 // or at once when the token is already cancelled.
 //
 // GCC 12 destroys a temporary that is the direct operand of `co_await` twice. The descriptions
-// here are therefore trivially destructible, and so are routines and tasks once awaited (they
-// are moved out first); predicates awaited as temporaries must be too, and a custom wait must
-// be a named object. Anything else that is awaited should be awaited by name.
+// here are therefore trivially destructible; routines and tasks are moved out of the
+// temporary when awaited, so destroying its empty shell twice is harmless; a predicate awaited
+// as a temporary must be trivially destructible too, and a custom wait must be a named object.
+// Anything else with a destructor that matters must be awaited by name.
 
 namespace detail {
 
@@ -75,7 +76,8 @@ struct SecondsCondition {
 
     double Now() const { return realtime ? Time::unscaledTime() : Time::time(); }
     bool Begin() {
-        deadline = Now() + static_cast<double>(seconds);
+        // A negative or undefined delay waits like a delay of 0: until the next frame.
+        deadline = Now() + (seconds > 0.0f ? static_cast<double>(seconds) : 0.0);
         return false;
     }
     bool Done() { return Now() >= deadline; }
@@ -119,7 +121,7 @@ struct WaitForEndOfFrame {
 
 /// Resumes once `seconds` of game time (scaled by the time scale) have passed.
 struct WaitForSeconds {
-    explicit WaitForSeconds(float seconds, CancellationToken token = {})
+    constexpr explicit WaitForSeconds(float seconds, CancellationToken token = {})
         : seconds(seconds), token(std::move(token)) {}
 
     float seconds;
@@ -133,7 +135,7 @@ struct WaitForSeconds {
 
 /// Resumes once `seconds` of real time have passed, whatever the time scale.
 struct WaitForSecondsRealtime : WaitForSeconds {
-    explicit WaitForSecondsRealtime(float seconds, CancellationToken token = {})
+    constexpr explicit WaitForSecondsRealtime(float seconds, CancellationToken token = {})
         : WaitForSeconds(seconds, std::move(token)) {
         realtime = true;
     }
@@ -141,7 +143,8 @@ struct WaitForSecondsRealtime : WaitForSeconds {
 
 /// Resumes after `count` frames have begun; a count of 0 or less goes on at once.
 struct WaitForFrames {
-    explicit WaitForFrames(int count, CancellationToken token = {}) : count(count), token(std::move(token)) {}
+    constexpr explicit WaitForFrames(int count, CancellationToken token = {})
+        : count(count), token(std::move(token)) {}
 
     int count;
     CancellationToken token;

@@ -457,7 +457,9 @@ void Preferences::CommitFrame() {
     store.failureLogged = false;
 }
 
-bool Preferences::HeldByAnotherCopy() { return TheStore().heldElsewhere; }
+bool Preferences::HeldByAnotherCopy() {
+    return TheStore().heldElsewhere;
+}
 
 std::optional<std::string> Preferences::LastFailure() {
     return TheStore().lastFailure;

@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 
 #include "platform/device/Log.h"
 #include "platform/host/Screen.h"
@@ -60,7 +62,7 @@ void UpdateOutputSize(SDL_Window* window) {
     Screen::SetOutputSize(width, height);
 }
 
-void Translate(const SDL_Event& event, SDL_Window* window, bool& paused) {
+void Translate(const SDL_Event& event, SDL_Window* window, RenderDevice& device, bool& paused) {
     switch (event.type) {
         case SDL_QUIT:
             quitRequested = true;
@@ -97,6 +99,10 @@ void Translate(const SDL_Event& event, SDL_Window* window, bool& paused) {
             break;
         case SDL_WINDOWEVENT:
             switch (event.window.event) {
+                case SDL_WINDOWEVENT_EXPOSED:
+                    // The window system lost what was on screen: draw the next frame whole.
+                    device.InvalidatePresented();
+                    break;
                 case SDL_WINDOWEVENT_MINIMIZED:
                 case SDL_WINDOWEVENT_FOCUS_LOST:
                     if (!paused) {
@@ -127,9 +133,32 @@ void DesktopHost::Quit() {
     quitRequested = true;
 }
 
+namespace {
+
+bool Set(const char* name) {
+    const char* value = std::getenv(name);
+    return value != nullptr && *value != 0;
+}
+
+}  // namespace
+
 int DesktopHost::Run(const HostOptions& options, const std::function<void()>& start) {
+    if (!Set("DISPLAY") && !Set("WAYLAND_DISPLAY") && !Set("SDL_VIDEODRIVER")) {
+        std::fprintf(stderr, "tallyplunk: no display to open a window on (set DISPLAY or WAYLAND_DISPLAY)\n");
+        return 1;
+    }
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         std::fprintf(stderr, "tallyplunk: no display to open a window on (%s)\n", SDL_GetError());
+        return 1;
+    }
+    // Without a display the video library may fall back to drawing nowhere; a window nobody
+    // can see is no game.
+    const char* driver = SDL_GetCurrentVideoDriver();
+    const char* asked = std::getenv("SDL_VIDEODRIVER");
+    if (driver != nullptr && (asked == nullptr || *asked == 0) &&
+        (std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0)) {
+        std::fprintf(stderr, "tallyplunk: no display to open a window on (set DISPLAY or WAYLAND_DISPLAY)\n");
+        SDL_Quit();
         return 1;
     }
     // Sound is optional: without a device the game runs silently.
@@ -170,13 +199,13 @@ int DesktopHost::Run(const HostOptions& options, const std::function<void()>& st
                 if (paused) {
                     // Nothing runs while the application is paused: wait for the next event.
                     if (SDL_WaitEvent(&event))
-                        Translate(event, window, paused);
+                        Translate(event, window, *device, paused);
                     if (!paused)
                         last = SDL_GetPerformanceCounter() - static_cast<Uint64>(frequency / 60.0);
                     continue;
                 }
                 while (SDL_PollEvent(&event))
-                    Translate(event, window, paused);
+                    Translate(event, window, *device, paused);
                 if (paused || quitRequested)
                     continue;
                 Uint64 now = SDL_GetPerformanceCounter();

@@ -16,7 +16,9 @@ HeadlessHost::HeadlessHost(const HostOptions& options) {
     // Game time and the wall clock both follow the virtual clock.
     double start = options.now ? static_cast<double>(*options.now) : Clock::NowUnixSecondsPrecise();
     Clock::SetSource([this, start] { return start + virtualSeconds; });
-    started = HostServices::Start(options);
+    HostOptions quiet = options;
+    quiet.sound = false;
+    started = HostServices::Start(quiet);
     if (started) {
         drawHook = FrameLoop::AddPhaseHook(
             FrameLoop::Phase::Draw, [this] { HostServices::BuildScenes(device->Width(), device->Height()); });

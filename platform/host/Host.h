@@ -21,6 +21,8 @@ struct HostOptions {
     std::string locale;
     int width = 540;
     int height = 960;
+    /// Whether to open a sound device; without one everything plays silently.
+    bool sound = true;
 };
 
 /// The set-up that both hosts share: resources, the data folder and its store, the

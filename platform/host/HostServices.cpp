@@ -11,6 +11,7 @@
 #include "platform/host/Screen.h"
 #include "platform/input/ApplicationEvents.h"
 #include "platform/render/RenderDevice.h"
+#include "platform/render/scene/SceneRenderer.h"
 #include "platform/scene/Resources.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/World.h"
@@ -38,6 +39,7 @@ bool HostServices::Start(const HostOptions& options) {
     }
     AudioManager::Options audio;
     audio.resourceRoot = Resources::Root();
+    audio.openDevice = options.sound;
     AudioManager::Init(audio);
     // The application's pause and resume notices reach every active component.
     pauseNotices = ApplicationEvents::OnPause().Connect(
@@ -54,11 +56,12 @@ void HostServices::Stop() {
     Screen::Reset();
 }
 
-void HostServices::DrawScenes(RenderDevice& device, bool /*force*/) {
-    device.Clear(Color{0.96f, 0.9f, 0.78f, 1.0f});
-    device.Present();
+void HostServices::DrawScenes(RenderDevice& device, bool force) {
+    SceneRenderer::DrawFrame(device, force);
 }
 
-void HostServices::BuildScenes(int /*width*/, int /*height*/) {}
+void HostServices::BuildScenes(int width, int height) {
+    SceneRenderer::BuildFrame(width, height);
+}
 
 }  // namespace Engine

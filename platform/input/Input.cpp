@@ -252,6 +252,14 @@ bool Input::GetKeyUp(Key key) {
     return index < keyCount && State().up[index];
 }
 
+void Input::ConsumeKey(Key key) {
+    std::size_t index = Index(key);
+    if (index >= keyCount)
+        return;
+    State().down[index] = false;
+    State().up[index] = false;
+}
+
 glm::vec2 Input::PointerPosition() {
     return State().pointer;
 }

@@ -80,6 +80,9 @@ public:
     static bool GetKey(Key key);
     /// The key came up in this frame.
     static bool GetKeyUp(Key key);
+    /// Takes this frame's press or release of the key: nothing after the caller sees it.
+    /// Something drawn over the game (an ad card) answers the back key this way.
+    static void ConsumeKey(Key key);
 
     /// The last reported position of any pointer, pressed or hovering.
     static glm::vec2 PointerPosition();

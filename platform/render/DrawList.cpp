@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 
 #include "platform/render/PixelEffects.h"
@@ -178,8 +179,14 @@ int DrawList::Submit(RenderDevice& device) {
         for (; j < sorted.size() && SameBatch(first, items[sorted[j]]); ++j) {
             const Item& item = items[sorted[j]];
             const int base = static_cast<int>(batchVertices.size());
-            batchVertices.insert(batchVertices.end(), vertices.begin() + item.firstVertex,
-                                 vertices.begin() + item.firstVertex + item.vertexCount);
+            // Corners land on whole pixels, so that neighbours (the nine parts of a sliced
+            // sprite, tiles) share their edges exactly and no seam opens between them.
+            for (std::uint32_t k = 0; k < item.vertexCount; ++k) {
+                Vertex vertex = vertices[item.firstVertex + k];
+                vertex.x = std::nearbyint(vertex.x);
+                vertex.y = std::nearbyint(vertex.y);
+                batchVertices.push_back(vertex);
+            }
             for (std::uint32_t k = 0; k < item.indexCount; ++k)
                 batchIndices.push_back(base + indices[item.firstIndex + k]);
         }

@@ -31,8 +31,8 @@ Rgba8 White(Rgba8 texel) {
 
 std::vector<Effect>& Table() {
     static std::vector<Effect> table = {
-        {"grey", Grey, PixelEffects::Mode::Replace},     {"white", White, PixelEffects::Mode::Replace},
-        {"tint", White, PixelEffects::Mode::Replace},    {"flash", White, PixelEffects::Mode::Overlay},
+        {"grey", Grey, PixelEffects::Mode::Replace},     {"white", White, PixelEffects::Mode::Silhouette},
+        {"tint", White, PixelEffects::Mode::Silhouette}, {"flash", White, PixelEffects::Mode::Overlay},
         {"outline", White, PixelEffects::Mode::Outline},
     };
     return table;
@@ -87,6 +87,7 @@ int PixelEffects::DrawsPerItem(std::uint16_t effect) {
         return 1;
     switch (found->mode) {
         case Mode::Replace:
+        case Mode::Silhouette:
             return 1;
         case Mode::Overlay:
             return 2;
@@ -117,6 +118,13 @@ void PixelEffects::Draw(RenderDevice& device, Texture* texture, const DrawMateri
             device.DrawTriangles(variant, material.blend, vertices.data(), vertexCount, indices.data(),
                                  indexCount);
             break;
+        case Mode::Silhouette:
+            for (Vertex& vertex : vertices)
+                vertex.colour = {effectColour.r, effectColour.g, effectColour.b,
+                                 Modulate(vertex.colour, effectColour).a};
+            device.DrawTriangles(variant, material.blend, vertices.data(), vertexCount, indices.data(),
+                                 indexCount);
+            break;
         case Mode::Overlay: {
             device.DrawTriangles(texture, material.blend, vertices.data(), vertexCount, indices.data(),
                                  indexCount);
@@ -130,7 +138,8 @@ void PixelEffects::Draw(RenderDevice& device, Texture* texture, const DrawMateri
             break;
         }
         case Mode::Outline: {
-            const std::vector<Vertex> original = vertices;
+            static thread_local std::vector<Vertex> original;
+            original.assign(vertices.begin(), vertices.end());
             const float d = material.effectAmount;
             const float shifts[8][2] = {{-d, -d}, {0, -d}, {d, -d}, {-d, 0}, {d, 0}, {-d, d}, {0, d}, {d, d}};
             for (const auto& shift : shifts) {

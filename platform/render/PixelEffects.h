@@ -14,8 +14,9 @@ namespace Engine {
 class RenderDevice;
 class Texture;
 
-/// The named pixel functions that materials may ask for: "grey", "white", "tint",
-/// "flash" and "outline" are built in, others can be registered.
+/// The named pixel functions that materials may ask for: "grey", "white" and "tint"
+/// (silhouettes in the effect colour), "flash" and "outline" are built in, others can be
+/// registered.
 ///
 /// The renderer has no programmable shading, so an effect is a function applied once to
 /// each texel of a texture's CPU pixels, giving a variant of the texture that is kept
@@ -25,9 +26,10 @@ public:
     using TexelFunction = Rgba8 (*)(Rgba8 texel);
 
     enum class Mode : std::uint8_t {
-        Replace,  ///< draws the variant instead, vertex colours times the effect colour
-        Overlay,  ///< draws the original, then the variant over it in the effect colour at `effectAmount`
-                  ///< opacity
+        Replace,     ///< draws the variant instead, vertex colours times the effect colour
+        Silhouette,  ///< draws the variant instead in the effect colour, keeping vertex alpha
+        Overlay,     ///< draws the original, then the variant over it in the effect colour at `effectAmount`
+                     ///< opacity
         Outline,  ///< draws the variant in the effect colour shifted `effectAmount` pixels eight ways, then
                   ///< the original
     };

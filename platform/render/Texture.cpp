@@ -4,6 +4,8 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <climits>
+#include <cstring>
 #include <stdexcept>
 
 #include "platform/render/RenderDevice.h"
@@ -49,6 +51,30 @@ std::unique_ptr<Texture> Texture::FromFile(const std::string& path) {
     auto texture = std::make_unique<Texture>(loaded->w, loaded->h, path);
     texture->Paste(loaded, 0, 0);
     SDL_FreeSurface(loaded);
+    return texture;
+}
+
+std::unique_ptr<Texture> Texture::FromMemory(const void* data, std::size_t size, std::string name) {
+    if (data == nullptr || size == 0 || size > static_cast<std::size_t>(INT32_MAX))
+        throw std::runtime_error("no image data for " + name);
+    SDL_Surface* loaded = IMG_Load_RW(SDL_RWFromConstMem(data, static_cast<int>(size)), 1);
+    if (loaded == nullptr)
+        throw std::runtime_error("cannot decode image " + name + ": " + IMG_GetError());
+    auto texture = std::make_unique<Texture>(loaded->w, loaded->h, std::move(name));
+    texture->Paste(loaded, 0, 0);
+    SDL_FreeSurface(loaded);
+    return texture;
+}
+
+std::unique_ptr<Texture> Texture::FromImage(const Image& image, std::string name) {
+    auto texture = std::make_unique<Texture>(image.width, image.height, std::move(name));
+    SDL_Surface* pixels = texture->pixels;
+    for (int row = 0; row < image.height; ++row)
+        std::memcpy(
+            static_cast<std::uint8_t*>(pixels->pixels) + static_cast<std::ptrdiff_t>(row) * pixels->pitch,
+            image.rgba.data() + static_cast<std::size_t>(row) * static_cast<std::size_t>(image.width) * 4u,
+            static_cast<std::size_t>(image.width) * 4u);
+    texture->Invalidate({0, 0, image.width, image.height});
     return texture;
 }
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/render/Geometry.h"
+#include "platform/render/Image.h"
 #include "platform/scene/Object.h"
 
 struct SDL_Surface;
@@ -32,6 +33,11 @@ public:
     /// Loads an image file (PNG and the other formats of the image library); throws
     /// std::runtime_error naming the path when it cannot.
     static std::unique_ptr<Texture> FromFile(const std::string& path);
+    /// Decodes an image held in memory (a downloaded PNG or JPEG); throws
+    /// std::runtime_error naming `name` when it cannot.
+    static std::unique_ptr<Texture> FromMemory(const void* data, std::size_t size, std::string name);
+    /// A texture with the pixels of `image`.
+    static std::unique_ptr<Texture> FromImage(const Image& image, std::string name = {});
     /// A render target of the device; it has no CPU pixels.
     static std::unique_ptr<Texture> CreateTarget(RenderDevice& device, int width, int height,
                                                  std::string name = {});

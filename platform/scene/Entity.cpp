@@ -132,14 +132,20 @@ void Entity::DontDestroyOnLoad() {
     Scene& persistent = SceneManager::Persistent();
     if (owner == &persistent)
         return;
+    owner->RemoveRoot(*this);
+    MoveToScene(persistent);
+    persistent.AddRoot(*this);
+}
+
+void Entity::MoveToScene(Scene& target) {
+    if (owner == &target)
+        return;
     std::vector<Entity*> subtree;
     VisitTree(true, [&subtree](Entity& entity) { subtree.push_back(&entity); });
-    owner->RemoveRoot(*this);
     for (Entity* entity : subtree) {
         auto held = entity->owner->Release(*entity);
-        persistent.Adopt(std::move(held));
+        target.Adopt(std::move(held));
     }
-    persistent.AddRoot(*this);
 }
 
 bool Entity::IsPersistent() const {

@@ -132,6 +132,8 @@ private:
     static const ComponentType* TypeOfIndex(const std::type_info& type);
 
     void Attach(std::unique_ptr<Component> component, const ComponentType* type, bool runLifecycle);
+    /// Hands this entity and its subtree to another scene's storage; the caller fixes the hierarchy.
+    void MoveToScene(Scene& target);
     static bool IsGone(const Component& component);
     void RefreshHierarchyActive(bool runLifecycle);
 

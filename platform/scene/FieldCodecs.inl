@@ -162,7 +162,7 @@ template <class S>
 class RecordCodec : public FieldCodec {
 public:
     void Load(void* value, const JsonView& data, LoadContext& context) const override {
-        RecordFields<S>().Load(value, data, context, "record");
+        RecordFields<S>().Load(value, data, context, "record", false);
     }
 
     void Copy(void* target, const void* source, const CopyContext& context) const override {

@@ -24,13 +24,13 @@ const MethodInfo* FieldTable::FindMethod(std::string_view name) const {
     return nullptr;
 }
 
-void FieldTable::Load(void* object, const JsonView& data, LoadContext& context,
-                      std::string_view typeName) const {
+void FieldTable::Load(void* object, const JsonView& data, LoadContext& context, std::string_view typeName,
+                      bool namesItsType) const {
     if (!data.IsObject())
         throw DataError(context.Where() + ": " + std::string(typeName) + " wants an object, got " +
                         data.Dump());
     data.ForEach([&](std::string_view key, JsonView value) {
-        if (key == "type")
+        if (namesItsType && key == "type")
             return;
         const FieldInfo* field = Find(key);
         if (field == nullptr)

@@ -92,7 +92,10 @@ public:
     const std::vector<MethodInfo>& Methods() const { return methods; }
 
     /// Loads every field named in `data` (an object); an unknown name is a `DataError`.
-    void Load(void* object, const JsonView& data, LoadContext& context, std::string_view typeName) const;
+    /// A component's or asset's own data also names its type under "type", which is skipped;
+    /// a record's "type" is a field like any other.
+    void Load(void* object, const JsonView& data, LoadContext& context, std::string_view typeName,
+              bool namesItsType = true) const;
     /// Copies every field from `source` to `target`, which have this table's type.
     void Copy(void* target, const void* source, const CopyContext& context) const;
 

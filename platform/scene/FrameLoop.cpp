@@ -8,9 +8,9 @@
 #include "platform/device/Log.h"
 #include "platform/device/Preferences.h"
 #include "platform/input/Input.h"
-#include "platform/tween/TweenManager.h"
 #include "platform/scene/SceneRuntime.h"
 #include "platform/scene/Time.h"
+#include "platform/tween/TweenManager.h"
 
 namespace Engine {
 namespace {

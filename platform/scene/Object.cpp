@@ -34,9 +34,11 @@ struct SlotTable {
     }
 };
 
+// The table outlives every object: entities held in static services are destroyed after
+// ordinary statics at exit, and must still find their slots. It is never freed.
 SlotTable& Table() {
-    static SlotTable table;
-    return table;
+    static SlotTable* const table = std::make_unique<SlotTable>().release();
+    return *table;
 }
 
 const std::string emptyName;

@@ -96,7 +96,17 @@ void AddComponents(Entity& entity, const Json& list, NodeContext& context) {
         const ComponentType& type = FindType(typeName, context);
         Component& component = entity.AddComponent(type);
         context.build.created.push_back(&component);
-        type.fields->Load(&component, JsonView(&item), context, type.name);
+        if (item.contains("enabled")) {
+            // Every component has the flag; it is no field of its type's table.
+            if (!item["enabled"].is_boolean())
+                throw DataError(context.Where() + ": \"enabled\" wants true or false");
+            component.SetEnabled(item["enabled"].get<bool>());
+            Json fields = item;
+            fields.erase("enabled");
+            type.fields->Load(&component, JsonView(&fields), context, type.name);
+        } else {
+            type.fields->Load(&component, JsonView(&item), context, type.name);
+        }
     }
 }
 
@@ -356,6 +366,7 @@ Entity& CopyTree(const Entity& source, Entity* parent, Scene& scene, RemapContex
         if (type == nullptr)
             throw DataError(source.Path() + ": a component of an unregistered type cannot be copied");
         Component& made = copy.AddComponent(*type);
+        made.SetEnabled(component->enabled());
         remap.copies[component.get()] = &made;
         pairs.emplace_back(&made, component.get());
         build.created.push_back(&made);

@@ -139,13 +139,15 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
         if (up == this)
             throw std::invalid_argument(entity().GetName() + ": cannot become a child of its own descendant");
     }
-    if (newParent != nullptr && &newParent->entity().scene() != &entity().scene())
-        throw std::invalid_argument(entity().GetName() + ": a parent must be in the same scene");
     glm::vec3 worldPosition = this->position();
     glm::quat worldRotation = this->rotation();
     glm::vec3 worldScale = lossyScale();
 
     DetachFromParent();
+    // A child belongs to its parent's scene: a pooled copy kept across scene loads joins
+    // the scene it is placed in, and goes with it.
+    if (newParent != nullptr && &newParent->entity().scene() != &entity().scene())
+        entity().MoveToScene(newParent->entity().scene());
     parentTransform = newParent;
     if (newParent != nullptr)
         newParent->childList.push_back(this);

@@ -107,7 +107,6 @@ TEST_F(DataSetterTest, DisablingStopsDeliveriesUnlessKeptLive) {
         EXPECT_EQ(probe.seen.back(), last);
         EXPECT_EQ(probe.seen.size(), keepLive ? 3u : 2u) << "each change once, however many cycles";
         Engine::SceneManager::DestroyImmediate(probe.entity());
-        probe.seen.clear();
     }
 }
 

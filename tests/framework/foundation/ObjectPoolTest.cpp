@@ -107,6 +107,13 @@ TEST_F(ObjectPoolTest, WaitingCopiesAreInactiveUnderThePoolAndSurviveSceneLoads)
         EXPECT_EQ(copy->parent(), &ObjectPool::instance().entity());
         EXPECT_EQ(copy->GetComponent<PoolProbe>()->value, 5) << "a deep copy of the template";
     }
+    Entity& out = ObjectPoolExtensions::Spawn(coin, glm::vec3(0.0f), glm::vec3(0.0f, 0.0f, 90.0f));
+    EXPECT_NEAR(out.transform().localEulerAngles().z, 90.0f, 1e-3f);
+    EXPECT_EQ(&ObjectPoolExtensions::Spawn(*coin.GetComponent<PoolProbe>()).entity(), pooled[1].Get());
+    ObjectPoolExtensions::Recycle(out);
+    EXPECT_EQ(ObjectPoolExtensions::GetSpawned(*coin.GetComponent<PoolProbe>()),
+              (ObjectPool::EntityList{pooled[1]}));
+    ObjectPoolExtensions::RecycleAll(coin);
     Write("Scenes/Next.json", R"({"entities": []})");
     SceneManager::LoadSceneNow("Next");
     EXPECT_EQ(ObjectPool::CountPooled(coin), 2);
@@ -168,18 +175,41 @@ TEST_F(ObjectPoolTest, ListsAreEmptiedFirstUnlessAppending) {
     EXPECT_EQ(ObjectPool::CountAllPooled(), 2);
 }
 
-TEST_F(ObjectPoolTest, StartupPoolsAndTheTypedFront) {
-    Entity& coin = MakeTemplate();
-    Entity& holder = Entity::Create("Pools");
-    holder.SetActive(false);
-    ObjectPool& pool = holder.AddComponent<ObjectPool>();
-    pool.startupPools = {StartupPool{2, coin}, StartupPool{1, coin}};
-    holder.SetActive(true);
-    EXPECT_EQ(&ObjectPool::instance(), &pool) << "the scene's own pool";
-    EXPECT_EQ(ObjectPool::CountPooled(coin), 2) << "the second entry finds the pool made";
-    ObjectPool::CreateStartupPools();
-    EXPECT_EQ(ObjectPool::CountPooled(coin), 2) << "once per pool";
+TEST_F(ObjectPoolTest, StartupPoolsAreMadeOnceAtTheChosenMoment) {
+    struct Case {
+        StartupPoolMode mode;
+        int afterCreation;
+        int afterFirstFrame;
+    };
+    const Case cases[] = {
+        {StartupPoolMode::WhenCreated, 2, 2},
+        {StartupPoolMode::WhenStarted, 0, 2},
+        {StartupPoolMode::CallManually, 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.mode));
+        TearDown();
+        SetUp();
+        Entity& coin = MakeTemplate();
+        Entity& holder = Entity::Create("Pools");
+        holder.SetActive(false);
+        ObjectPool& pool = holder.AddComponent<ObjectPool>();
+        pool.startupPoolMode = c.mode;
+        pool.startupPools = {StartupPool{2, coin}, StartupPool{1, coin}};
+        holder.SetActive(true);
+        EXPECT_EQ(&ObjectPool::instance(), &pool) << "the scene's own pool";
+        EXPECT_EQ(ObjectPool::CountPooled(coin), c.afterCreation) << "the second entry finds the pool made";
+        Frame();
+        EXPECT_EQ(ObjectPool::CountPooled(coin), c.afterFirstFrame);
+        ObjectPool::CreateStartupPools();
+        ObjectPool::CreateStartupPools();
+        EXPECT_EQ(ObjectPool::CountPooled(coin), 2) << "once per pool";
+    }
+}
 
+TEST_F(ObjectPoolTest, TheTypedFrontServesTheCopysComponent) {
+    Entity& coin = MakeTemplate();
+    ObjectPool::CreatePool(coin, 2);
     ObjectPoolInstance<PoolProbe> front(coin);
     EXPECT_EQ(front.components.size(), 2u);
     PoolProbe& probe = front.Spawn(glm::vec3(0.0f, 3.0f, 0.0f));

@@ -212,6 +212,31 @@ TEST_F(TaskTest, PolledOperationsAndEndOfFrame) {
     EXPECT_TRUE(task.IsDone());
 }
 
+Task<int> Slow() {
+    co_await Async::DelayFrame(3);
+    co_return 7;
+}
+
+Routine AwaitsSlow(int* result) {
+    *result = co_await Slow();
+}
+
+TEST_F(TaskTest, ATaskAwaitedByAStoppedRoutineRunsOnAndIsReleased) {
+    auto owner = std::make_unique<Object>();
+    int result = 0;
+    RoutineHandle routine = Scheduler::Start(AwaitsSlow(&result), owner.get());
+    EXPECT_EQ(Scheduler::TaskCount(), 1u);
+    Frame();
+    owner.reset();
+    Frame();
+    EXPECT_FALSE(routine.IsRunning());
+    EXPECT_EQ(Scheduler::TaskCount(), 1u);  // the task goes on by itself
+    Frame();
+    Frame();
+    EXPECT_EQ(Scheduler::TaskCount(), 0u);
+    EXPECT_EQ(result, 0);
+}
+
 Task<> Endless(CancellationToken token) {
     while (true)
         co_await Async::NextFrame(token);

@@ -44,6 +44,19 @@ TEST_F(InputTest, KeysChangeOncePerFrameSoNoPressIsMissed) {
     EXPECT_FALSE(Input::GetKeyDown(Key::Count));
 }
 
+TEST_F(InputTest, AConsumedPressIsSeenByNobodyAfterwardsThatFrame) {
+    Input::PushKey(Key::Back, true);
+    Frame();
+    ASSERT_TRUE(Input::GetKeyDown(Key::Back));
+    Input::ConsumeKey(Key::Back);
+    EXPECT_FALSE(Input::GetKeyDown(Key::Back));
+    Input::PushKey(Key::Back, false);
+    Frame();
+    Input::PushKey(Key::Back, true);
+    Frame();
+    EXPECT_TRUE(Input::GetKeyDown(Key::Back)) << "the next press is the caller's again";
+}
+
 TEST_F(InputTest, TouchesWheelAndAccelerometerFollowTheHost) {
     EXPECT_EQ(Input::Acceleration(), glm::vec3(0, 0, -1));
     Input::PushPointer({PointerPhase::Down, 10, 20});

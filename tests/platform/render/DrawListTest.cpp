@@ -4,6 +4,8 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 
 #include "platform/render/DrawList.h"
 #include "platform/render/PixelEffects.h"
@@ -183,10 +185,17 @@ TEST(RenderDeviceTest, RenderTargetsAndPngRoundTrip) {
     const auto path = (std::filesystem::temp_directory_path() / "render_device_test.png").string();
     device->SavePng(path);
     const Image read = Image::Load(path);
-    std::remove(path.c_str());
     EXPECT_EQ(read.width, 16);
     EXPECT_EQ(read.At(12, 12), (Rgba8{0, 128, 255, 255}));
     EXPECT_EQ(read.At(2, 2), (Rgba8{0, 0, 0, 255}));
+    // The same file decoded from memory, as a download would be.
+    std::ifstream file(path, std::ios::binary);
+    const std::string bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    auto decoded = Texture::FromMemory(bytes.data(), bytes.size(), "download");
+    EXPECT_EQ(decoded->Width(), 16);
+    EXPECT_THROW(Texture::FromMemory("nonsense", 8, "bad"), std::runtime_error);
+    file.close();
+    std::remove(path.c_str());
     // A texture outliving its device simply uploads to the next one.
     auto texture = SolidTexture(2, 2, {9, 9, 9, 255});
     list.Clear();
@@ -232,6 +241,40 @@ TEST(OrthoCameraTest, MapsTheWorldOntoItsViewport) {
     EXPECT_TRUE(camera.Sees(5));
     EXPECT_FALSE(camera.Sees(4));
     EXPECT_FALSE(camera.Sees(32));
+}
+
+}  // namespace
+}  // namespace Engine
+
+namespace Engine {
+namespace {
+
+TEST(RenderDeviceTest, AWindowDeviceDrawsAndPresents) {
+#if defined(__SANITIZE_ADDRESS__)
+    // The offscreen video driver's renderers leave allocations of the system's graphics
+    // libraries behind, which the leak checker would report against this test.
+    GTEST_SKIP() << "a window renderer under the leak checker";
+#endif
+    ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0) << SDL_GetError();
+    SDL_Window* window = SDL_CreateWindow("test", 0, 0, 64, 48, SDL_WINDOW_HIDDEN);
+    ASSERT_NE(window, nullptr) << SDL_GetError();
+    {
+        auto device = RenderDevice::CreateForWindow(window);
+        EXPECT_FALSE(device->IsHeadless());
+        EXPECT_EQ(device->Width(), 64);
+        EXPECT_EQ(device->Height(), 48);
+        DrawList list;
+        list.AddRect({0, 0, 32, 48}, Color::FromRgba(0x00FF00FF), BlendMode::Opaque, SortKey{});
+        device->Clear(Color::Black());
+        EXPECT_EQ(list.Submit(*device), 1);
+        EXPECT_EQ(device->ReadPixels().At(10, 10), (Rgba8{0, 255, 0, 255}));
+        device->Present();
+        device->MarkPresented(list.ContentHash());
+        EXPECT_FALSE(device->ChangedSinceLastPresent(list.ContentHash()));
+        EXPECT_THROW(device->ResizeHeadless(10, 10), std::logic_error);
+    }
+    SDL_DestroyWindow(window);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
 }  // namespace

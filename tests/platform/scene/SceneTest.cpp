@@ -83,6 +83,18 @@ TEST_F(SceneTest, FieldsAreSetBeforeWakeAndStartWaitsForTheFirstFrame) {
     EXPECT_EQ(thing.GetName(), "Thing");
 }
 
+TEST_F(SceneTest, ADisabledComponentWakesButIsNotEnabledUntilSwitchedOn) {
+    Write("Quiet.json",
+          R"({"name": "Quiet", "components": [{"type": "Probe", "label": "q", "enabled": false}]})");
+    Entity& quiet = Template::Load("Quiet").Instantiate();
+    EXPECT_EQ(journal, (std::vector<std::string>{"q.Awake"}));
+    Entity& copy = Instantiate(quiet);
+    EXPECT_FALSE(copy.GetComponent<Probe>()->enabled());
+    journal.clear();
+    quiet.GetComponent<Probe>()->SetEnabled(true);
+    EXPECT_EQ(journal, (std::vector<std::string>{"q.OnEnable"}));
+}
+
 TEST_F(SceneTest, ActivationDrivesWakingEnablingAndDisabling) {
     Entity& parent = Entity::Create("parent");
     parent.SetActive(false);
@@ -158,6 +170,20 @@ TEST_F(SceneTest, ScenesLoadAtTheEndOfTheFrameAndWakeInExecutionOrder) {
     auto* early = SceneManager::Active().Find("B")->GetComponent<EarlyProbe>();
     EXPECT_EQ(late->other.Get(), early);
     EXPECT_EQ(early->friendEntity.Get(), &late->entity());
+}
+
+TEST_F(SceneTest, AKeptEntityPlacedUnderASceneObjectGoesWithThatScene) {
+    Write("Scenes/Next.json", R"({"entities": []})");
+    Entity& kept = Entity::Create("kept");
+    Entity::Create("kept-child", &kept);
+    kept.DontDestroyOnLoad();
+    Entity& holder = Entity::Create("holder");
+    kept.transform().SetParent(&holder.transform());
+    EXPECT_EQ(&kept.scene(), &SceneManager::Active());
+    EXPECT_EQ(&kept.Find("kept-child")->scene(), &SceneManager::Active());
+    Ref<Entity> keptRef(&kept);
+    SceneManager::LoadSceneNow("Next");
+    EXPECT_FALSE(keptRef);
 }
 
 TEST_F(SceneTest, AMissingSceneChangesNothing) {

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace Engine {
+
+/// What a shader name in a material means here: which pixel effect it draws with, and
+/// which of the material's named properties give the effect's amount and colour.
+struct ShaderInfo {
+    std::string name;
+    /// A registered pixel effect ("grey", "flash" ...); empty draws the texture as it is.
+    std::string effect;
+    /// The material float that sets the effect's amount ("_FlashAmount"); empty: 1.
+    std::string amountProperty;
+    /// The material colour that sets the effect's colour ("_FlashColor"); empty: white.
+    std::string colourProperty;
+};
+
+/// The shaders by name. "Sprites/Default" draws plainly; "Effects/Grey", "Effects/White",
+/// "Effects/Tint", "Effects/Flash" (_FlashAmount, _FlashColor) and "Effects/Outline"
+/// (_OutlineSize in pixels, _OutlineColor) are built in; the game registers its own names.
+class Shaders {
+public:
+    /// Adds or replaces a shader; its effect must be registered with `PixelEffects` (or
+    /// empty), else std::invalid_argument.
+    static void Register(ShaderInfo shader);
+    /// The shader called `name`, or null.
+    static const ShaderInfo* Find(std::string_view name);
+};
+
+}  // namespace Engine
