@@ -180,5 +180,30 @@ TEST_F(TemplateLoadingTest, ResourceProviderJoinsFoldersAndStopsQuietlyOnFailure
     EXPECT_NE(parent.Find("Spark"), nullptr);  // the copy without a source stays
 }
 
+TEST_F(TemplateLoadingTest, AnInstalledLoaderIsAskedOnlyForNamedResources) {
+    struct Counting : IResourceAssetProviderImpl {
+        Engine::Object* LoadObject(std::type_index, std::string_view name) override {
+            asked.emplace_back(name);
+            return nullptr;
+        }
+        Engine::Object* LoadObject(std::type_index, std::string_view name, std::string_view path) override {
+            asked.push_back(std::string(path) + "|" + std::string(name));
+            return nullptr;
+        }
+        std::vector<std::string>& asked;
+        explicit Counting(std::vector<std::string>& asked) : asked(asked) {}
+    };
+    std::vector<std::string> asked;
+    ResourceAssetProvider::SetImpl(std::make_unique<Counting>(asked));
+    ResourceAssetProvider::Load<LoadProbe>("");
+    ResourceAssetProvider::Load<LoadProbe>("", "Textures");
+    ResourceAssetProvider::Load<LoadProbe>("coin", "Textures");
+    ResourceAssetProvider::CreateEntity("Coin");
+    EXPECT_EQ(asked, (std::vector<std::string>{"Textures|coin", "Coin"}));
+
+    ResourceAssetProvider::SetImpl(nullptr);
+    EXPECT_NE(ResourceAssetProvider::Load<LoadProbe>("Probe", ""), nullptr);
+}
+
 }  // namespace
 }  // namespace Korvo
