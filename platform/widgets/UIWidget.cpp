@@ -80,6 +80,7 @@ void UIWidget::Draw(RenderPass& pass) {
     }
     if (!(context.pixelScale > 0.0f))
         return;
+    lastQueue = context.key.queue;
     DrawWidget(context);
 }
 
