@@ -209,14 +209,14 @@ int DefaultPrecision(const Decimal& d, int floatingDigits) {
 
 // A custom format section: digit placeholders "0" and "#", one ".", "," for groups (between
 // placeholders) or for scaling by 1000 (right before the point or the end), literals.
-std::string Custom(Decimal d, std::string_view spec, bool forceNoSign);
+std::string Custom(Decimal d, std::string_view pattern, bool forceNoSign);
 
-std::vector<std::string_view> Sections(std::string_view spec) {
+std::vector<std::string_view> Sections(std::string_view pattern) {
     std::vector<std::string_view> parts;
     std::size_t start = 0;
     char quote = 0;
-    for (std::size_t i = 0; i < spec.size(); ++i) {
-        char c = spec[i];
+    for (std::size_t i = 0; i < pattern.size(); ++i) {
+        char c = pattern[i];
         if (quote != 0) {
             if (c == quote)
                 quote = 0;
@@ -225,28 +225,28 @@ std::vector<std::string_view> Sections(std::string_view spec) {
         } else if (c == '\'' || c == '"') {
             quote = c;
         } else if (c == ';') {
-            parts.push_back(spec.substr(start, i - start));
+            parts.push_back(pattern.substr(start, i - start));
             start = i + 1;
         }
     }
-    parts.push_back(spec.substr(start));
+    parts.push_back(pattern.substr(start));
     return parts;
 }
 
-std::string Custom(Decimal d, std::string_view spec, bool forceNoSign) {
+std::string Custom(Decimal d, std::string_view pattern, bool forceNoSign) {
     // First pass: the shape of the placeholders.
     int intPlaceholders = 0, firstZero = -1, decPlaceholders = 0, decZeros = 0, scale = 0;
     bool seenPoint = false, grouping = false;
     int pendingCommas = 0;
-    for (std::size_t i = 0; i < spec.size(); ++i) {
-        char c = spec[i];
+    for (std::size_t i = 0; i < pattern.size(); ++i) {
+        char c = pattern[i];
         if (c == '\\') {
             ++i;
             continue;
         }
         if (c == '\'' || c == '"') {
-            std::size_t end = spec.find(c, i + 1);
-            i = end == std::string_view::npos ? spec.size() : end;
+            std::size_t end = pattern.find(c, i + 1);
+            i = end == std::string_view::npos ? pattern.size() : end;
             continue;
         }
         if (c == '0' || c == '#') {
@@ -301,18 +301,18 @@ std::string Custom(Decimal d, std::string_view spec, bool forceNoSign) {
             out.push_back(',');
     };
     seenPoint = false;
-    for (std::size_t i = 0; i < spec.size(); ++i) {
-        char c = spec[i];
+    for (std::size_t i = 0; i < pattern.size(); ++i) {
+        char c = pattern[i];
         if (c == '\\') {
-            if (i + 1 < spec.size())
-                out.push_back(spec[++i]);
+            if (i + 1 < pattern.size())
+                out.push_back(pattern[++i]);
             continue;
         }
         if (c == '\'' || c == '"') {
-            std::size_t end = spec.find(c, i + 1);
+            std::size_t end = pattern.find(c, i + 1);
             if (end == std::string_view::npos)
                 throw FormatError("unterminated quote in a number format");
-            out.append(spec.substr(i + 1, end - i - 1));
+            out.append(pattern.substr(i + 1, end - i - 1));
             i = end;
             continue;
         }
@@ -352,17 +352,17 @@ std::string Custom(Decimal d, std::string_view spec, bool forceNoSign) {
     return out;
 }
 
-std::string FormatDecimal(const Decimal& d, std::string_view spec, int floatingDigits) {
+std::string FormatDecimal(const Decimal& d, std::string_view pattern, int floatingDigits) {
     if (d.isNaN || d.isInfinite)
         return Special(d);
-    if (spec.empty())
+    if (pattern.empty())
         return General(d, DefaultPrecision(d, floatingDigits), 'E');
-    char letter = spec[0];
+    char letter = pattern[0];
     bool standard = ((letter >= 'A' && letter <= 'Z') || (letter >= 'a' && letter <= 'z')) &&
-                    spec.size() <= 3 &&
-                    spec.substr(1).find_first_not_of("0123456789") == std::string_view::npos;
+                    pattern.size() <= 3 &&
+                    pattern.substr(1).find_first_not_of("0123456789") == std::string_view::npos;
     if (standard) {
-        int precision = spec.size() > 1 ? std::stoi(std::string(spec.substr(1))) : -1;
+        int precision = pattern.size() > 1 ? std::stoi(std::string(pattern.substr(1))) : -1;
         switch (letter) {
             case 'N':
             case 'n':
@@ -392,7 +392,7 @@ std::string FormatDecimal(const Decimal& d, std::string_view spec, int floatingD
         if (letter != 'X' && letter != 'x')
             throw FormatError("Format specifier was invalid.");
     }
-    auto sections = Sections(spec);
+    auto sections = Sections(pattern);
     if (sections.size() == 1)
         return Custom(d, sections[0], false);
     if (d.negative && sections.size() >= 2 && !sections[1].empty())
@@ -402,17 +402,17 @@ std::string FormatDecimal(const Decimal& d, std::string_view spec, int floatingD
     return Custom(d, sections[0], d.negative);
 }
 
-std::string Hex(std::uint64_t bits, std::string_view spec) {
-    int precision = spec.size() > 1 ? std::stoi(std::string(spec.substr(1))) : 0;
-    std::string text = spec[0] == 'X' ? fmt::format("{:X}", bits) : fmt::format("{:x}", bits);
+std::string Hex(std::uint64_t bits, std::string_view pattern) {
+    int precision = pattern.size() > 1 ? std::stoi(std::string(pattern.substr(1))) : 0;
+    std::string text = pattern[0] == 'X' ? fmt::format("{:X}", bits) : fmt::format("{:x}", bits);
     if (precision > static_cast<int>(text.size()))
         text.insert(0, static_cast<std::size_t>(precision) - text.size(), '0');
     return text;
 }
 
-bool IsHexSpec(std::string_view spec) {
-    return !spec.empty() && (spec[0] == 'X' || spec[0] == 'x') && spec.size() <= 3 &&
-           spec.substr(1).find_first_not_of("0123456789") == std::string_view::npos;
+bool IsHexSpec(std::string_view pattern) {
+    return !pattern.empty() && (pattern[0] == 'X' || pattern[0] == 'x') && pattern.size() <= 3 &&
+           pattern.substr(1).find_first_not_of("0123456789") == std::string_view::npos;
 }
 
 }  // namespace
@@ -460,51 +460,51 @@ std::string TextForm(double value) {
     return Formatter::FormatDouble(value, {});
 }
 
-std::string Formatter::FormatInteger(std::int64_t value, std::string_view spec) {
-    if (IsHexSpec(spec))
-        return Hex(static_cast<std::uint64_t>(value), spec);
-    return FormatDecimal(FromIntegerText(std::to_string(value)), spec, 0);
+std::string Formatter::FormatInteger(std::int64_t value, std::string_view pattern) {
+    if (IsHexSpec(pattern))
+        return Hex(static_cast<std::uint64_t>(value), pattern);
+    return FormatDecimal(FromIntegerText(std::to_string(value)), pattern, 0);
 }
 
-std::string Formatter::FormatFloat(float value, std::string_view spec) {
-    if (IsHexSpec(spec))
+std::string Formatter::FormatFloat(float value, std::string_view pattern) {
+    if (IsHexSpec(pattern))
         throw FormatError("Format specifier was invalid.");
-    return FormatDecimal(FromFloating(value, 7), spec, 7);
+    return FormatDecimal(FromFloating(value, 7), pattern, 7);
 }
 
-std::string Formatter::FormatDouble(double value, std::string_view spec) {
-    if (IsHexSpec(spec))
+std::string Formatter::FormatDouble(double value, std::string_view pattern) {
+    if (IsHexSpec(pattern))
         throw FormatError("Format specifier was invalid.");
-    return FormatDecimal(FromFloating(value, 15), spec, 15);
+    return FormatDecimal(FromFloating(value, 15), pattern, 15);
 }
 
-std::string Formatter::FormatBig(const BigInteger& value, std::string_view spec) {
-    if (IsHexSpec(spec))
+std::string Formatter::FormatBig(const BigInteger& value, std::string_view pattern) {
+    if (IsHexSpec(pattern))
         throw FormatError("Format specifier was invalid.");
-    return FormatDecimal(FromIntegerText(value.ToString()), spec, 0);
+    return FormatDecimal(FromIntegerText(value.ToString()), pattern, 0);
 }
 
-std::string Formatter::FormatValue(const Variant& value, std::string_view spec) {
-    if (spec.empty())
+std::string Formatter::FormatValue(const Variant& value, std::string_view pattern) {
+    if (pattern.empty())
         return value.ToString();
     if (const auto* v = value.TryGet<std::int32_t>())
-        return FormatInteger(*v, spec);
+        return FormatInteger(*v, pattern);
     if (const auto* v = value.TryGet<std::int64_t>())
-        return FormatInteger(*v, spec);
+        return FormatInteger(*v, pattern);
     if (const auto* v = value.TryGet<long long>())
-        return FormatInteger(*v, spec);
+        return FormatInteger(*v, pattern);
     if (const auto* v = value.TryGet<std::int16_t>())
-        return FormatInteger(*v, spec);
+        return FormatInteger(*v, pattern);
     if (const auto* v = value.TryGet<std::uint8_t>())
-        return FormatInteger(*v, spec);
+        return FormatInteger(*v, pattern);
     if (const auto* v = value.TryGet<std::uint32_t>())
-        return FormatInteger(*v, spec);
+        return FormatInteger(*v, pattern);
     if (const auto* v = value.TryGet<float>())
-        return FormatFloat(*v, spec);
+        return FormatFloat(*v, pattern);
     if (const auto* v = value.TryGet<double>())
-        return FormatDouble(*v, spec);
+        return FormatDouble(*v, pattern);
     if (const auto* v = value.TryGet<BigInteger>())
-        return FormatBig(*v, spec);
+        return FormatBig(*v, pattern);
     return value.ToString();
 }
 
@@ -534,9 +534,9 @@ std::string Formatter::Format(std::string_view format, std::span<const Variant> 
         if (close == std::string_view::npos)
             throw FormatError("Input string was not in a correct format.");
         std::string_view item = format.substr(i + 1, close - i - 1);
-        std::string_view spec;
+        std::string_view pattern;
         if (auto colon = item.find(':'); colon != std::string_view::npos) {
-            spec = item.substr(colon + 1);
+            pattern = item.substr(colon + 1);
             item = item.substr(0, colon);
         }
         int alignment = 0;
@@ -559,7 +559,7 @@ std::string Formatter::Format(std::string_view format, std::span<const Variant> 
             throw FormatError(
                 "Index (zero based) must be greater than or equal to zero and less than the size of "
                 "the argument list.");
-        std::string text = FormatValue(args[index], spec);
+        std::string text = FormatValue(args[index], pattern);
         std::size_t width = static_cast<std::size_t>(alignment < 0 ? -alignment : alignment);
         if (text.size() < width) {
             if (alignment > 0)

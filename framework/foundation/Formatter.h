@@ -37,12 +37,12 @@ public:
     }
 
     /// One value with a format part ("N0", "00"); an empty part gives the text form.
-    static std::string FormatValue(const Variant& value, std::string_view spec);
+    static std::string FormatValue(const Variant& value, std::string_view pattern);
 
-    static std::string FormatInteger(std::int64_t value, std::string_view spec);
-    static std::string FormatFloat(float value, std::string_view spec);
-    static std::string FormatDouble(double value, std::string_view spec);
-    static std::string FormatBig(const BigInteger& value, std::string_view spec);
+    static std::string FormatInteger(std::int64_t value, std::string_view pattern);
+    static std::string FormatFloat(float value, std::string_view pattern);
+    static std::string FormatDouble(double value, std::string_view pattern);
+    static std::string FormatBig(const BigInteger& value, std::string_view pattern);
 };
 
 }  // namespace Korvo

@@ -134,7 +134,10 @@ std::int32_t MathUtil::RandomChoice(std::span<const std::int32_t> nums) {
 }
 
 std::int32_t MathUtil::RandomChoice(std::span<const std::int32_t> weight, std::int32_t max) {
-    std::int32_t r = RandomRange(0, max);
+    return ChooseByWeight(weight, RandomRange(0, max));
+}
+
+std::int32_t MathUtil::ChooseByWeight(std::span<const std::int32_t> weight, std::int32_t r) {
     std::int32_t candidates = 0, last = -1;
     for (std::size_t i = 0; i < weight.size(); ++i)
         if (weight[i] > 0) {

@@ -32,6 +32,8 @@ public:
     /// sum of the weights as `max`, which favours the last entry by one outcome. Throws
     /// `std::invalid_argument` when no weight is positive.
     static std::int32_t RandomChoice(std::span<const std::int32_t> weight, std::int32_t max);
+    /// The weighted pick of `RandomChoice` for an outcome `r` already drawn from 0 to the sum.
+    static std::int32_t ChooseByWeight(std::span<const std::int32_t> weight, std::int32_t r);
     static std::int32_t RandomRange(std::int32_t max) { return RandomRange(0, max); }
     /// From the smaller to the larger argument, both included; equal bounds give `min` without
     /// a draw.

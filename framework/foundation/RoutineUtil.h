@@ -16,15 +16,15 @@ namespace Korvo {
 class RoutineUtil {
 public:
     /// Until the end of the current frame, after it has been drawn.
-    static inline const Engine::WaitForEndOfFrame waitForEndOfFrame{};
+    static constexpr Engine::WaitForEndOfFrame waitForEndOfFrame{};
     /// 0.05, 0.1 and 0.5 s of game time (scaled by the time scale).
-    static inline const Engine::WaitForSeconds waitForMilliseconds50{0.05f};
-    static inline const Engine::WaitForSeconds waitForMilliseconds100{0.1f};
-    static inline const Engine::WaitForSeconds waitForMilliseconds500{0.5f};
+    static constexpr Engine::WaitForSeconds waitForMilliseconds50{0.05f};
+    static constexpr Engine::WaitForSeconds waitForMilliseconds100{0.1f};
+    static constexpr Engine::WaitForSeconds waitForMilliseconds500{0.5f};
     /// 0.05, 0.1 and 0.5 s of real time.
-    static inline const Engine::WaitForSecondsRealtime waitForMilliseconds50RT{0.05f};
-    static inline const Engine::WaitForSecondsRealtime waitForMilliseconds100RT{0.1f};
-    static inline const Engine::WaitForSecondsRealtime waitForMilliseconds500RT{0.5f};
+    static constexpr Engine::WaitForSecondsRealtime waitForMilliseconds50RT{0.05f};
+    static constexpr Engine::WaitForSecondsRealtime waitForMilliseconds100RT{0.1f};
+    static constexpr Engine::WaitForSecondsRealtime waitForMilliseconds500RT{0.5f};
 
     /// Calls `handle` once per frame with the progress from 0 up to exactly 1 in the frame in
     /// which the wait ends; the progress advances by game-time deltas. With a duration of 0 or

@@ -32,7 +32,15 @@ public:
     /// The texts one after another; an absent text adds nothing.
     static std::string Concat(std::initializer_list<std::string_view> texts);
     static std::string Concat(std::span<const std::string> texts);
-    /// Each value's text form one after another; an empty value is an `std::invalid_argument`.
+    /// Two to four values' text forms one after another; an empty value adds nothing.
+    static std::string Concat(const Variant& a, const Variant& b) { return a.ToString() + b.ToString(); }
+    static std::string Concat(const Variant& a, const Variant& b, const Variant& c) {
+        return a.ToString() + b.ToString() + c.ToString();
+    }
+    static std::string Concat(const Variant& a, const Variant& b, const Variant& c, const Variant& d) {
+        return a.ToString() + b.ToString() + c.ToString() + d.ToString();
+    }
+    /// Each element's text form one after another; an empty element is an `std::invalid_argument`.
     static std::string Concat(std::span<const Variant> args);
 
     /// The texts with `separator` between each two; "" for none.

@@ -3,7 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <glm/geometric.hpp>
-#include <glm/mat3x3.hpp>
+#include <glm/gtx/euler_angles.hpp>
+#include <glm/mat4x4.hpp>
 
 #include "framework/foundation/Formatter.h"
 #include "framework/foundation/NumberText.h"
@@ -30,6 +31,16 @@ float Wrap360(float degrees) {
     if (a >= 360.0f)
         a -= 360.0f;
     return a;
+}
+
+// Angles into 0 … 360 as the engine reports them: a hair below 360 counts as 0.
+float EngineWrap360(float degrees) {
+    float wrapped = std::fmod(degrees, 360.0f);
+    if (wrapped < 0.0f)
+        wrapped += 360.0f;
+    if (wrapped >= 359.9999f)
+        wrapped = 0.0f;
+    return wrapped;
 }
 
 std::string Join3(const std::string& x, const std::string& y, const std::string& z,
@@ -105,8 +116,8 @@ std::string Vector3Extension::ToStringCode(glm::vec3 v, std::string_view separat
 }
 
 std::string Vector3Extension::ToStringCode(glm::vec3 v, std::int32_t precision, std::string_view separator) {
-    std::string spec = "F" + std::to_string(precision);
-    auto cut = [&](float c) { return NumberText::ParseFloat(Formatter::FormatFloat(c, spec)); };
+    std::string pattern = "F" + std::to_string(precision);
+    auto cut = [&](float c) { return NumberText::ParseFloat(Formatter::FormatFloat(c, pattern)); };
     return ToStringCode({cut(v.x), cut(v.y), cut(v.z)}, separator);
 }
 
@@ -163,19 +174,12 @@ glm::quat QuaternionExtension::FromEuler(glm::vec3 e) {
 }
 
 glm::vec3 QuaternionExtension::ToEuler(glm::quat rotation) {
-    // The matrix is Ry · Rx · Rz; m[column][row].
-    glm::mat3 m = glm::mat3_cast(glm::normalize(rotation));
-    float sinX = std::clamp(-m[2][1], -1.0f, 1.0f);
-    float x = std::asin(sinX);
-    float y, z;
-    if (std::fabs(sinX) < 0.9999999f) {
-        y = std::atan2(m[2][0], m[2][2]);
-        z = std::atan2(m[0][1], m[1][1]);
-    } else {
-        y = std::atan2(-m[0][2], m[0][0]);
-        z = 0.0f;
-    }
-    return {Wrap360(x * radToDeg), Wrap360(y * radToDeg), Wrap360(z * radToDeg)};
+    // The same decomposition as the engine's transforms, so that codes written from a
+    // transform's rotation read back to the same angles.
+    glm::mat4 m = glm::mat4_cast(glm::normalize(rotation));
+    float x = 0.0f, y = 0.0f, z = 0.0f;
+    glm::extractEulerAngleYXZ(m, y, x, z);
+    return {EngineWrap360(x * radToDeg), EngineWrap360(y * radToDeg), EngineWrap360(z * radToDeg)};
 }
 
 std::int32_t QuaternionExtension::ToDirIndex(glm::quat r) {

@@ -6,6 +6,7 @@
 #include "platform/async/CancellationToken.h"
 #include "platform/async/Waits.h"
 #include "platform/scene/Object.h"
+#include "platform/tween/Tween.h"
 
 /// Shorthands for the waits of async tasks, each honouring an optional cancellation token.
 /// They are the same awaitables that routines use, so they work in both.
@@ -74,4 +75,18 @@ auto WaitUntilDone(Ref<T> operation, CancellationToken token = {}) {
         std::move(token));
 }
 
+/// Until the tween has completed or been killed.
+inline auto WaitUntilDone(Tween tween, CancellationToken token = {}) {
+    return Async::WaitUntil([tween] { return !tween.IsActive() || tween.IsComplete(); }, token);
+}
+
 }  // namespace Engine::Async
+
+namespace Engine {
+
+/// Awaiting a tween waits until it has completed or been killed (`co_await tween;`).
+inline auto operator co_await(const Tween& tween) {
+    return Async::WaitUntilDone(tween).operator co_await();
+}
+
+}  // namespace Engine

@@ -14,12 +14,12 @@ struct Callback {
     Delegate<void()> call;
 };
 
-// One cancellation state. Sources and tokens both count as references; the state is given
-// back when the last of them goes, so that a token never outlives what it reads.
+// One cancellation state, owned by its source. A token names it by index and generation;
+// once the source has gone the generation moves on and the token reads as cancelled.
 struct State {
-    std::uint32_t refs = 0;
-    bool cancelled = false;
+    std::uint32_t generation = 1;
     bool inUse = false;
+    bool cancelled = false;
     bool watching = false;
     Ref<Object> watched;
     std::vector<CancellationToken> parents;
@@ -28,11 +28,16 @@ struct State {
     std::uint64_t nextId = 1;
 };
 
+struct Watch {
+    std::uint32_t state;
+    std::uint32_t generation;
+};
+
 struct Registry {
     std::deque<State> states;  // a deque keeps references stable while states are added
     std::vector<std::uint32_t> free;
-    std::vector<std::uint32_t> watches;
-    std::vector<std::uint32_t> scratch;
+    std::vector<Watch> watches;
+    std::vector<Watch> scratch;
     std::size_t live = 0;
 
     Registry() { states.emplace_back(); }  // state 0 is the token that is never cancelled
@@ -41,6 +46,14 @@ struct Registry {
 Registry& Reg() {
     static Registry registry;
     return registry;
+}
+
+State* Find(std::uint32_t index, std::uint32_t generation) {
+    auto& reg = Reg();
+    if (index == 0 || index >= reg.states.size())
+        return nullptr;
+    State& state = reg.states[index];
+    return state.inUse && state.generation == generation ? &state : nullptr;
 }
 
 std::uint32_t NewState() {
@@ -53,46 +66,19 @@ std::uint32_t NewState() {
         index = reg.free.back();
         reg.free.pop_back();
     }
-    State& state = reg.states[index];
-    state.inUse = true;
-    state.refs = 1;
+    reg.states[index].inUse = true;
     ++reg.live;
     return index;
 }
 
-void AddRef(std::uint32_t index) {
-    if (index != 0)
-        ++Reg().states[index].refs;
-}
-
-void Release(std::uint32_t index) {
-    if (index == 0)
+void Cancel(std::uint32_t index, std::uint32_t generation) {
+    State* state = Find(index, generation);
+    if (state == nullptr || state->cancelled)
         return;
-    auto& reg = Reg();
-    State& state = reg.states[index];
-    if (--state.refs != 0)
-        return;
-    // Take everything out before letting go: dropping parent tokens may free further states.
-    auto parents = std::move(state.parents);
-    auto links = std::move(state.parentLinks);
-    auto callbacks = std::move(state.callbacks);
-    state = State{};
-    reg.free.push_back(index);
-    --reg.live;
-    links.clear();
-    parents.clear();
-}
-
-void Cancel(std::uint32_t index) {
-    if (index == 0)
-        return;
-    auto& reg = Reg();
-    if (reg.states[index].cancelled)
-        return;
-    AddRef(index);  // a callback may drop the last token of this state
-    reg.states[index].cancelled = true;
-    auto callbacks = std::move(reg.states[index].callbacks);
-    reg.states[index].callbacks.clear();
+    state->cancelled = true;
+    // Callbacks may register, dispose or even destroy the source; work on a copy.
+    auto callbacks = std::move(state->callbacks);
+    state->callbacks.clear();
     for (auto& callback : callbacks) {
         auto call = callback.call;
         try {
@@ -103,55 +89,40 @@ void Cancel(std::uint32_t index) {
             Log::Exception("unknown exception", "cancellation callback");
         }
     }
-    Release(index);
 }
 
-bool IsCancelled(std::uint32_t index) {
+bool IsCancelled(std::uint32_t index, std::uint32_t generation) {
     if (index == 0)
         return false;
+    State* state = Find(index, generation);
+    if (state == nullptr || state->cancelled)
+        return true;
+    bool cancel = state->watching && !state->watched;
+    for (std::size_t i = 0; !cancel && i < state->parents.size(); ++i)
+        cancel = state->parents[i].IsCancellationRequested();
+    if (cancel)
+        Cancel(index, generation);
+    return cancel;
+}
+
+void Free(std::uint32_t index) {
     auto& reg = Reg();
     State& state = reg.states[index];
-    if (state.cancelled)
-        return true;
-    bool cancel = state.watching && !state.watched;
-    for (std::size_t i = 0; !cancel && i < state.parents.size(); ++i)
-        cancel = reg.states[index].parents[i].IsCancellationRequested();
-    if (cancel)
-        Cancel(index);
-    return cancel;
+    // Take everything out first: removing the links to parents runs code on other states.
+    auto links = std::move(state.parentLinks);
+    auto callbacks = std::move(state.callbacks);
+    std::uint32_t generation = state.generation;
+    state = State{};
+    state.generation = generation + 1;
+    reg.free.push_back(index);
+    --reg.live;
+    links.clear();
 }
 
 }  // namespace
 
-CancellationToken::CancellationToken(std::uint32_t stateIndex) : state(stateIndex) {
-    AddRef(state);
-}
-CancellationToken::CancellationToken(const CancellationToken& other) : state(other.state) {
-    AddRef(state);
-}
-CancellationToken::CancellationToken(CancellationToken&& other) noexcept
-    : state(std::exchange(other.state, 0)) {}
-CancellationToken& CancellationToken::operator=(const CancellationToken& other) {
-    if (this != &other) {
-        AddRef(other.state);
-        Release(state);
-        state = other.state;
-    }
-    return *this;
-}
-CancellationToken& CancellationToken::operator=(CancellationToken&& other) noexcept {
-    if (this != &other) {
-        Release(state);
-        state = std::exchange(other.state, 0);
-    }
-    return *this;
-}
-CancellationToken::~CancellationToken() {
-    Release(state);
-}
-
 bool CancellationToken::IsCancellationRequested() const {
-    return IsCancelled(state);
+    return IsCancelled(state, generation);
 }
 
 void CancellationToken::ThrowIfCancellationRequested() const {
@@ -166,31 +137,33 @@ CancellationRegistration CancellationToken::Register(Delegate<void()> callback) 
         callback();
         return {};
     }
-    State& entry = Reg().states[state];
-    std::uint64_t id = entry.nextId++;
-    entry.callbacks.push_back(Callback{id, std::move(callback)});
+    State* entry = Find(state, generation);
+    std::uint64_t id = entry->nextId++;
+    entry->callbacks.push_back(Callback{id, std::move(callback)});
     return CancellationRegistration(*this, id);
 }
 
 CancellationRegistration::CancellationRegistration(CancellationRegistration&& other) noexcept
-    : token(std::move(other.token)), id(std::exchange(other.id, 0)) {}
+    : token(other.token), id(std::exchange(other.id, 0)) {}
 
 CancellationRegistration& CancellationRegistration::operator=(CancellationRegistration&& other) noexcept {
     if (this != &other) {
         Dispose();
-        token = std::move(other.token);
+        token = other.token;
         id = std::exchange(other.id, 0);
     }
     return *this;
 }
 
 void CancellationRegistration::Dispose() {
-    if (id != 0 && token.state != 0) {
-        auto& callbacks = Reg().states[token.state].callbacks;
-        for (auto it = callbacks.begin(); it != callbacks.end(); ++it) {
-            if (it->id == id) {
-                callbacks.erase(it);
-                break;
+    if (id != 0) {
+        if (State* state = Find(token.state, token.generation)) {
+            auto& callbacks = state->callbacks;
+            for (auto it = callbacks.begin(); it != callbacks.end(); ++it) {
+                if (it->id == id) {
+                    callbacks.erase(it);
+                    break;
+                }
             }
         }
     }
@@ -198,57 +171,74 @@ void CancellationRegistration::Dispose() {
     token = CancellationToken();
 }
 
-CancellationSource::CancellationSource() : state(NewState()) {}
+CancellationSource::CancellationSource() : state(NewState()) {
+    generation = Reg().states[state].generation;
+}
+
 CancellationSource::CancellationSource(CancellationSource&& other) noexcept
-    : state(std::exchange(other.state, 0)) {}
+    : state(std::exchange(other.state, 0)), generation(other.generation) {}
+
 CancellationSource& CancellationSource::operator=(CancellationSource&& other) noexcept {
     if (this != &other) {
-        Release(state);
+        Close();
         state = std::exchange(other.state, 0);
+        generation = other.generation;
     }
     return *this;
 }
+
 CancellationSource::~CancellationSource() {
-    Release(state);
+    Close();
+}
+
+void CancellationSource::Close() {
+    if (state == 0)
+        return;
+    Engine::Cancel(state, generation);
+    if (Find(state, generation) != nullptr)
+        Free(state);
+    state = 0;
 }
 
 CancellationSource CancellationSource::CreateLinked(std::initializer_list<CancellationToken> tokens) {
     CancellationSource source;
-    std::uint32_t index = source.state;
+    const std::uint32_t index = source.state;
+    const std::uint32_t generation = source.generation;
     for (const auto& token : tokens) {
         if (!token.CanBeCanceled())
             continue;
         Reg().states[index].parents.push_back(token);
-        // The link is removed together with this state, so the index it captures stays valid.
-        auto link = token.Register(Delegate<void()>::Lambda([index] { Engine::Cancel(index); }));
-        Reg().states[index].parentLinks.push_back(std::move(link));
+        // The link is removed together with this state, and checks the generation anyway.
+        auto link = token.Register(
+            Delegate<void()>::Lambda([index, generation] { Engine::Cancel(index, generation); }));
+        if (State* state = Find(index, generation))
+            state->parentLinks.push_back(std::move(link));
     }
     return source;
 }
 
 CancellationToken CancellationSource::Token() const {
-    return CancellationToken(state);
+    return CancellationToken(state, generation);
 }
 
 bool CancellationSource::IsCancellationRequested() const {
-    return IsCancelled(state);
+    return IsCancelled(state, generation);
 }
 
 void CancellationSource::Cancel() {
-    Engine::Cancel(state);
+    Engine::Cancel(state, generation);
 }
 
 void CancellationSource::CancelWhenDestroyed(Ref<Object> object) {
-    if (state == 0)
+    State* entry = Find(state, generation);
+    if (entry == nullptr)
         return;
-    State& entry = Reg().states[state];
-    entry.watched = object;
-    if (!entry.watching) {
-        entry.watching = true;
-        Reg().watches.push_back(state);
-        AddRef(state);  // the watch list holds the state until the watch has fired
+    entry->watched = object;
+    if (!entry->watching) {
+        entry->watching = true;
+        Reg().watches.push_back(Watch{state, generation});
     }
-    IsCancelled(state);
+    IsCancelled(state, generation);
 }
 
 namespace detail {
@@ -260,13 +250,10 @@ void PollCancellationWatches() {
     // Swap rather than move, so that both lists keep their capacity from frame to frame.
     std::swap(reg.watches, reg.scratch);
     reg.watches.clear();
-    for (std::uint32_t index : reg.scratch) {
-        if (!IsCancelled(index) && reg.states[index].refs > 1) {
-            reg.watches.push_back(index);
-            continue;
-        }
-        // Cancelled, or nobody but the watch list holds it any more.
-        Release(index);
+    for (const Watch& watch : reg.scratch) {
+        State* state = Find(watch.state, watch.generation);
+        if (state != nullptr && !IsCancelled(watch.state, watch.generation))
+            reg.watches.push_back(watch);
     }
     reg.scratch.clear();
 }

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <exception>
 #include <initializer_list>
+#include <type_traits>
 
 #include "platform/scene/Delegate.h"
 #include "platform/scene/Object.h"
@@ -21,17 +22,13 @@ class CancellationRegistration;
 
 /// A read-only view of a cancellation state, handed to the awaits that should honour it.
 ///
-/// Tokens are cheap values: copying one counts a reference to its state, so a token stays
-/// valid (and remembers a cancellation) after its source is gone. The default token can never
-/// be cancelled. Main thread only.
+/// Tokens are plain values (trivially copyable and destructible, so they can travel inside any
+/// awaitable). A token reads as cancelled once its source has been cancelled or destroyed:
+/// a source that is gone can never let the waiting go on, and whatever waits on it usually
+/// does so for an owner that is gone too. The default token is never cancelled. Main thread only.
 class CancellationToken {
 public:
     CancellationToken() = default;
-    CancellationToken(const CancellationToken& other);
-    CancellationToken(CancellationToken&& other) noexcept;
-    CancellationToken& operator=(const CancellationToken& other);
-    CancellationToken& operator=(CancellationToken&& other) noexcept;
-    ~CancellationToken();
 
     /// The token that is never cancelled.
     static CancellationToken None() { return {}; }
@@ -47,15 +44,16 @@ public:
     [[nodiscard]] CancellationRegistration Register(Delegate<void()> callback) const;
 
     friend bool operator==(const CancellationToken& a, const CancellationToken& b) {
-        return a.state == b.state;
+        return a.state == b.state && a.generation == b.generation;
     }
 
 private:
     friend class CancellationSource;
     friend class CancellationRegistration;
-    explicit CancellationToken(std::uint32_t stateIndex);
+    CancellationToken(std::uint32_t state, std::uint32_t generation) : state(state), generation(generation) {}
 
     std::uint32_t state = 0;
+    std::uint32_t generation = 0;
 };
 
 /// Keeps a callback registered with a token; destroying or disposing it removes the callback.
@@ -72,7 +70,7 @@ public:
 
 private:
     friend class CancellationToken;
-    CancellationRegistration(CancellationToken token, std::uint64_t id) : token(std::move(token)), id(id) {}
+    CancellationRegistration(CancellationToken token, std::uint64_t id) : token(token), id(id) {}
 
     CancellationToken token;
     std::uint64_t id = 0;
@@ -82,6 +80,7 @@ private:
 ///
 /// Cancelling runs the registered callbacks at once, in the order they were added; awaits
 /// that honour the token end with `OperationCanceled` at the scheduler's next step.
+/// Destroying a source cancels it first.
 /// A source can be linked to other tokens (it is cancelled with any of them) and can watch an
 /// object (it is cancelled when that object is destroyed). Main thread only.
 class CancellationSource {
@@ -100,13 +99,18 @@ public:
     bool IsCancellationRequested() const;
     /// Requests cancellation; a second call does nothing.
     void Cancel();
-    /// Cancels this source once `object` has been destroyed. The check is made whenever the
+    /// Cancels this source once `object` has been destroyed. The check is made whenever a
     /// token is asked and at every scheduler update, so callbacks run at the latest then.
     void CancelWhenDestroyed(Ref<Object> object);
 
 private:
+    void Close();
+
     std::uint32_t state = 0;
+    std::uint32_t generation = 0;
 };
+
+static_assert(std::is_trivially_destructible_v<CancellationToken>);
 
 namespace detail {
 /// Cancels the sources whose watched object has gone; called by the scheduler every update.

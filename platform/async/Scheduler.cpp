@@ -6,6 +6,7 @@
 
 #include "platform/async/Task.h"
 #include "platform/device/Log.h"
+#include "platform/scene/FrameLoop.h"
 #include "platform/scene/Time.h"
 #include "platform/scene/World.h"
 
@@ -46,9 +47,20 @@ struct State {
     bool hooked = false;
 };
 
+// The frame loop's phase hooks outlive world resets, so they are added once per process.
+void HookIntoFrameLoop() {
+    static const bool hooked = [] {
+        FrameLoop::AddPhaseHook(FrameLoop::Phase::Routines, [] { Scheduler::Update(); });
+        FrameLoop::AddPhaseHook(FrameLoop::Phase::EndOfFrame, [] { Scheduler::EndOfFrame(); });
+        return true;
+    }();
+    (void)hooked;
+}
+
 State& S() {
     static State state;
     if (!state.hooked) {
+        HookIntoFrameLoop();
         state.hooked = true;
         World::AddResetHook([] {
             Scheduler::Clear();
@@ -99,8 +111,15 @@ void Finish(std::uint32_t index, bool stoppedManually, bool notify) {
     root.destroy();
     if (error)
         LogEscaped(error);
-    if (notify && onFinished)
-        onFinished(stoppedManually);
+    if (notify && onFinished) {
+        try {
+            onFinished(stoppedManually);
+        } catch (const std::exception& escaped) {
+            Log::Exception(escaped.what(), "task finished callback");
+        } catch (...) {
+            Log::Exception("unknown exception", "task finished callback");
+        }
+    }
 }
 
 void Step(std::uint32_t index, std::coroutine_handle<> next) {

@@ -10,12 +10,12 @@ namespace Engine {
 
 /// The one scheduler of routines and tasks, stepped by the frame loop.
 ///
-/// The frame loop calls `Update` in its "tweens and routines" phase and `EndOfFrame` after
-/// drawing. Waits resume in the order in which they began. A routine started with an owner
-/// stops for good, its frame destroyed, once the owner is destroyed or its `CanRunRoutines()`
-/// answers false; that is checked at every step before the routine could go on. An exception
-/// that escapes a routine is logged through `Log::Exception` and ends that routine only.
-/// Waiting costs no allocation: suspended waits live in their frames and the lists keep their
+/// The frame loop calls `Update` in its routines phase (after the tweens) and `EndOfFrame`
+/// after drawing; the scheduler adds those phase hooks itself when it first comes to life. Waits resume in
+/// the order in which they began. A routine started with an owner stops for good, its frame destroyed, once
+/// the owner is destroyed or its `CanRunRoutines()` answers false; that is checked at every step before the
+/// routine could go on. An exception that escapes a routine is logged through `Log::Exception` and ends that
+/// routine only. Waiting costs no allocation: suspended waits live in their frames and the lists keep their
 /// capacity. A world reset destroys every routine and task. Main thread only.
 class Scheduler {
 public:

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <exception>
 #include <optional>
+#include <stdexcept>
 #include <type_traits>
 #include <utility>
 
@@ -96,7 +97,8 @@ bool IsCanceled(const std::exception_ptr& error);
 /// A task starts at once and runs inside the call that makes it up to its first wait. It can
 /// `co_await` the waits of `Waits.h` (with cancellation tokens), other tasks, and anything
 /// awaitable; tasks and routines can `co_await` it, receiving its result or its exception.
-/// Awaiting a task that has already completed goes on at once.
+/// Awaiting a task that has already completed goes on at once. One task at a time may await a
+/// given task (any number of routines may).
 ///
 /// Dropping the task object, or calling `Forget`, lets the task run on by itself; an exception
 /// it ends with is then logged through `Log::Exception` (a cancellation is not). An exception
@@ -223,8 +225,11 @@ private:
                 phase = detail::WaitPhase::Update;
                 awaiting.promise().OnSuspend(*this);
             } else {
+                auto& promise = task->handle.promise();
+                if (promise.continuation)
+                    throw std::logic_error("a task is already awaited by another task");
                 continuation = awaiting;
-                task->handle.promise().continuation = awaiting;
+                promise.continuation = awaiting;
             }
         }
         ~Awaiter() override {

@@ -2,6 +2,7 @@
 
 #include <coroutine>
 #include <cstdint>
+#include <type_traits>
 #include <utility>
 
 #include "platform/async/CancellationToken.h"
@@ -20,6 +21,12 @@ namespace Engine {
 // begins (an answer that lets the coroutine go on continues it at once) and then once per update.
 // A wait given a token ends with `OperationCanceled` at the first step after cancellation,
 // or at once when the token is already cancelled.
+//
+// GCC 12 destroys a temporary that is the direct operand of `co_await` twice. The descriptions
+// here are therefore trivially destructible; routines and tasks are moved out of the
+// temporary when awaited, so destroying its empty shell twice is harmless; a predicate awaited
+// as a temporary must be trivially destructible too, and a custom wait must be a named object.
+// Anything else with a destructor that matters must be awaited by name.
 
 namespace detail {
 
@@ -69,7 +76,8 @@ struct SecondsCondition {
 
     double Now() const { return realtime ? Time::unscaledTime() : Time::time(); }
     bool Begin() {
-        deadline = Now() + static_cast<double>(seconds);
+        // A negative or undefined delay waits like a delay of 0: until the next frame.
+        deadline = Now() + (seconds > 0.0f ? static_cast<double>(seconds) : 0.0);
         return false;
     }
     bool Done() { return Now() >= deadline; }
@@ -113,7 +121,7 @@ struct WaitForEndOfFrame {
 
 /// Resumes once `seconds` of game time (scaled by the time scale) have passed.
 struct WaitForSeconds {
-    explicit WaitForSeconds(float seconds, CancellationToken token = {})
+    constexpr explicit WaitForSeconds(float seconds, CancellationToken token = {})
         : seconds(seconds), token(std::move(token)) {}
 
     float seconds;
@@ -127,7 +135,7 @@ struct WaitForSeconds {
 
 /// Resumes once `seconds` of real time have passed, whatever the time scale.
 struct WaitForSecondsRealtime : WaitForSeconds {
-    explicit WaitForSecondsRealtime(float seconds, CancellationToken token = {})
+    constexpr explicit WaitForSecondsRealtime(float seconds, CancellationToken token = {})
         : WaitForSeconds(seconds, std::move(token)) {
         realtime = true;
     }
@@ -135,7 +143,8 @@ struct WaitForSecondsRealtime : WaitForSeconds {
 
 /// Resumes after `count` frames have begun; a count of 0 or less goes on at once.
 struct WaitForFrames {
-    explicit WaitForFrames(int count, CancellationToken token = {}) : count(count), token(std::move(token)) {}
+    constexpr explicit WaitForFrames(int count, CancellationToken token = {})
+        : count(count), token(std::move(token)) {}
 
     int count;
     CancellationToken token;
@@ -152,8 +161,13 @@ struct WaitUntil {
     Predicate predicate;
     CancellationToken token;
 
-    auto operator co_await() const {
+    auto operator co_await() const& {
         return detail::WaitAwaiter(detail::PredicateCondition<Predicate, true>{predicate}, token);
+    }
+    auto operator co_await() && {
+        static_assert(std::is_trivially_destructible_v<Predicate>,
+                      "a predicate with a non-trivial destructor must be awaited through a named wait");
+        return detail::WaitAwaiter(detail::PredicateCondition<Predicate, true>{std::move(predicate)}, token);
     }
 };
 
@@ -166,14 +180,19 @@ struct WaitWhile {
     Predicate predicate;
     CancellationToken token;
 
-    auto operator co_await() const {
+    auto operator co_await() const& {
         return detail::WaitAwaiter(detail::PredicateCondition<Predicate, false>{predicate}, token);
+    }
+    auto operator co_await() && {
+        static_assert(std::is_trivially_destructible_v<Predicate>,
+                      "a predicate with a non-trivial destructor must be awaited through a named wait");
+        return detail::WaitAwaiter(detail::PredicateCondition<Predicate, false>{std::move(predicate)}, token);
     }
 };
 
 /// The base of waits with their own state: the coroutine stays suspended while
 /// `KeepWaiting` answers true. It is asked when the await begins and then once per update.
-/// The object must outlive the await; a temporary in the `co_await` expression does.
+/// Await a named object that outlives the await (`co_await wait;`).
 class CustomWait {
 public:
     virtual ~CustomWait() = default;
@@ -195,8 +214,12 @@ struct CustomCondition {
 inline auto operator co_await(CustomWait& wait) {
     return detail::WaitAwaiter(detail::CustomCondition{&wait}, CancellationToken());
 }
-inline auto operator co_await(CustomWait&& wait) {
-    return detail::WaitAwaiter(detail::CustomCondition{&wait}, CancellationToken());
-}
+// A temporary custom wait would be destroyed twice (see above): await it by name.
+void operator co_await(CustomWait&& wait) = delete;
+
+static_assert(std::is_trivially_destructible_v<WaitForNextFrame> &&
+              std::is_trivially_destructible_v<WaitForEndOfFrame> &&
+              std::is_trivially_destructible_v<WaitForSecondsRealtime> &&
+              std::is_trivially_destructible_v<WaitForFrames>);
 
 }  // namespace Engine

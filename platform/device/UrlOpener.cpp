@@ -88,6 +88,9 @@ bool UrlOpener::IsAllowed(std::string_view url) {
     std::string_view rest = url.substr(std::min(url.size(), scheme.size() + 1));
     if (scheme == "http" || scheme == "https")
         return rest.size() > 2 && rest.starts_with("//") && rest[2] != '/';
+    // A store page ("market://details?id=...") goes to whatever handles that scheme here.
+    if (scheme == "market")
+        return rest.size() > 2 && rest.starts_with("//");
     return scheme == "mailto" && !rest.empty();
 }
 
@@ -95,10 +98,7 @@ bool UrlOpener::Open(std::string_view url) {
     auto& state = TheState();
     ReapFinished(state);
     if (!IsAllowed(url)) {
-        if (LowerScheme(url) == "market")
-            Log::Info("UrlOpener: this desktop has no application store; not opening " + std::string(url));
-        else
-            Log::Warning("UrlOpener: refusing to open the address " + std::string(url));
+        Log::Warning("UrlOpener: refusing to open the address " + std::string(url));
         return false;
     }
     std::string address(url);

@@ -7,10 +7,9 @@
 
 namespace Engine {
 
-/// Opens an address in the desktop's browser or mail program. Only http, https and mailto
-/// addresses are opened; the address goes to `xdg-open` as its one argument, never through a
-/// shell, so no character of it can become a command. Store addresses (market:) have no
-/// counterpart on the desktop and are refused with a log line.
+/// Opens an address in the desktop's browser, mail program or store. Only http, https, mailto
+/// and market addresses are opened; the address goes to `xdg-open` as its one argument, never
+/// through a shell, so no character of it can become a command.
 class UrlOpener {
 public:
     /// Hands the address to the desktop; false (logged) when it is refused or cannot be

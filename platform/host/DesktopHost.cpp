@@ -7,6 +7,7 @@
 #include <cstdio>
 
 #include "platform/device/Log.h"
+#include "platform/host/Screen.h"
 #include "platform/input/ApplicationEvents.h"
 #include "platform/input/Input.h"
 #include "platform/render/RenderDevice.h"
@@ -51,6 +52,12 @@ glm::vec2 ToPixels(SDL_Window* window, int x, int y) {
     return glm::vec2(
         static_cast<float>(x) * static_cast<float>(pixelWidth) / static_cast<float>(windowWidth),
         static_cast<float>(y) * static_cast<float>(pixelHeight) / static_cast<float>(windowHeight));
+}
+
+void UpdateOutputSize(SDL_Window* window) {
+    int width = 0, height = 0;
+    SDL_GetRendererOutputSize(SDL_GetRenderer(window), &width, &height);
+    Screen::SetOutputSize(width, height);
 }
 
 void Translate(const SDL_Event& event, SDL_Window* window, bool& paused) {
@@ -150,9 +157,11 @@ int DesktopHost::Run(const HostOptions& options, const std::function<void()>& st
         } else {
             int drawHook = FrameLoop::AddPhaseHook(FrameLoop::Phase::Draw,
                                                    [&device] { HostServices::DrawScenes(*device); });
+            quitRequested = false;
+            Screen::SetQuitHandler([] { quitRequested = true; });
+            UpdateOutputSize(window);
             start();
             SDL_ShowWindow(window);
-            quitRequested = false;
             bool paused = false;
             Uint64 last = SDL_GetPerformanceCounter();
             const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
@@ -173,14 +182,16 @@ int DesktopHost::Run(const HostOptions& options, const std::function<void()>& st
                 Uint64 now = SDL_GetPerformanceCounter();
                 float delta = static_cast<float>(static_cast<double>(now - last) / frequency);
                 last = now;
+                UpdateOutputSize(window);
                 FrameLoop::RunFrame(delta);
-                // Sixty frames a second, sleeping out the rest of each frame.
+                // The target rate (sixty frames a second), sleeping out the rest of each frame.
                 double spent = static_cast<double>(SDL_GetPerformanceCounter() - now) / frequency;
-                double rest = 1.0 / 60.0 - spent;
+                double rest = 1.0 / static_cast<double>(Screen::targetFrameRate()) - spent;
                 if (rest > 0.001)
                     SDL_Delay(static_cast<Uint32>(rest * 1000.0));
             }
             SceneManager::NotifyApplicationQuit();
+            Screen::SetQuitHandler(nullptr);
             FrameLoop::RemovePhaseHook(drawHook);
             HostServices::Stop();
         }

@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include "platform/device/Clock.h"
+#include "platform/host/Screen.h"
 #include "platform/render/RenderDevice.h"
 #include "platform/scene/FrameLoop.h"
 
@@ -11,6 +12,7 @@ namespace Engine {
 HeadlessHost::HeadlessHost(const HostOptions& options) {
     SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
     device = RenderDevice::CreateHeadless(options.width, options.height);
+    Screen::SetOutputSize(options.width, options.height);
     // Game time and the wall clock both follow the virtual clock.
     double start = options.now ? static_cast<double>(*options.now) : Clock::NowUnixSecondsPrecise();
     Clock::SetSource([this, start] { return start + virtualSeconds; });

@@ -8,6 +8,7 @@
 #include "platform/device/Preferences.h"
 #include "platform/device/Random.h"
 #include "platform/host/Host.h"
+#include "platform/host/Screen.h"
 #include "platform/input/ApplicationEvents.h"
 #include "platform/render/RenderDevice.h"
 #include "platform/scene/Resources.h"
@@ -50,6 +51,7 @@ void HostServices::Stop() {
     Preferences::CommitFrame();
     Preferences::Close();
     World::Reset();
+    Screen::Reset();
 }
 
 void HostServices::DrawScenes(RenderDevice& device, bool /*force*/) {

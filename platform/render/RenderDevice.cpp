@@ -118,6 +118,9 @@ void RenderDevice::SetTarget(Texture* target) {
         throw std::logic_error("only a render target can be drawn into");
     if (SDL_SetRenderTarget(renderer, handle) != 0)
         throw Failure("cannot switch the render target");
+    // What is drawn into a target changes its content: frames that show it must redraw.
+    if (target != nullptr)
+        ++target->version;
     currentTarget = target;
 }
 

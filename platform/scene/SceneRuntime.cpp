@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <memory>
 
+#include "platform/async/Scheduler.h"
 #include "platform/device/Log.h"
 #include "platform/scene/FrameLoop.h"
 #include "platform/scene/Scene.h"
@@ -106,6 +107,8 @@ void SceneRuntime::Activated(Entity& entity) {
 
 void SceneRuntime::Deactivated(Entity& entity) {
     ForEachComponent(entity, [](Component& component) {
+        // A component's routines end when its entity goes inactive, as they do when it is destroyed.
+        Scheduler::StopAll(Ref<Object>(&component));
         if (component.enableCalled) {
             component.enableCalled = false;
             Guarded(component, "OnDisable", &Component::OnDisable);
@@ -228,6 +231,7 @@ void SceneRuntime::DestroyNow(Component& component) {
         Guarded(component, "OnDestroy", &Component::OnDestroy);
     if (!handle)
         return;
+    Scheduler::StopAll(Ref<Object>(&component));
     Unregister(component);
     Entity& entity = component.entity();
     auto& list = entity.components;
@@ -273,8 +277,10 @@ void SceneRuntime::DestroyNow(Entity& entity) {
         Entity* each = it->Get();
         if (each == nullptr)
             continue;
-        for (auto& component : each->components)
+        for (auto& component : each->components) {
+            Scheduler::StopAll(Ref<Object>(component.get()));
             Unregister(*component);
+        }
         auto held = each->owner->Release(*each);
         // Children are released first, so no child list points at a freed parent.
         held->transformComponent->childList.clear();

@@ -129,8 +129,11 @@ TEST_F(DeviceUtilTest, StorePagesAndAddressesGoToTheDesktopOpener) {
     DeviceUtil::OpenMarket();
     DeviceUtil::OpenMarketForReview("");
     DeviceUtil::OpenMarket("com.other.game");
-    // The desktop has no store: only the web address was handed over.
-    EXPECT_EQ(Engine::UrlOpener::Opened(), (std::vector<std::string>{"https://example.test/page"}));
+    // An empty address is refused; store pages go out as store addresses.
+    EXPECT_EQ(Engine::UrlOpener::Opened(),
+              (std::vector<std::string>{
+                  "https://example.test/page", "market://details?id=com.brelvoka.tallyplunk",
+                  "market://details?id=com.brelvoka.tallyplunk", "market://details?id=com.other.game"}));
 
     EXPECT_EQ(DeviceUtil::GetApplicationID(), "com.brelvoka.tallyplunk");
     EXPECT_TRUE(DeviceUtil::IsInstalled(DeviceUtil::GetApplicationID()));

@@ -7,6 +7,9 @@
 #include "framework/foundation/CollisionUtil.h"
 #include "framework/foundation/ColorUtil.h"
 #include "framework/foundation/Vector3Extension.h"
+#include "platform/scene/Entity.h"
+#include "platform/scene/Transform.h"
+#include "platform/scene/World.h"
 
 namespace Korvo {
 namespace {
@@ -72,6 +75,19 @@ TEST(QuaternionExtensionTest, EulerRoundTripAndRotationCodes) {
     glm::vec3 korvo =
         QuaternionExtension::ToEuler(Vector3Extension::ToQuaternion({10, 20, 0}, COORDINATE_SYSTEM::toKorvo));
     EXPECT_TRUE(Vector3Extension::SafeEquals(korvo, {350, 200, 0}, 1e-3f));
+}
+
+TEST(QuaternionExtensionTest, AgreesWithTheEngineTransforms) {
+    Engine::Entity& entity = Engine::Entity::Create("probe");
+    const glm::vec3 angles[] = {{10, 20, 30}, {0, 359.99999f, 0}, {89.5f, 10, 0}, {0, 90, 0}};
+    for (glm::vec3 e : angles) {
+        entity.transform().SetLocalEulerAngles(e);
+        glm::vec3 ours = QuaternionExtension::ToEuler(QuaternionExtension::FromEuler(e));
+        EXPECT_TRUE(Vector3Extension::SafeEquals(ours, entity.transform().localEulerAngles(), 1e-4f));
+        EXPECT_NEAR(std::abs(glm::dot(QuaternionExtension::FromEuler(e), entity.transform().localRotation())),
+                    1.0f, 1e-6f);
+    }
+    Engine::World::Reset();
 }
 
 struct Box {

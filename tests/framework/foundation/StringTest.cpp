@@ -73,6 +73,7 @@ TEST(StringUtilTest, FormatConcatJoinCombine) {
     EXPECT_EQ(StringUtil::Concat(values), "1Truex");
     const Variant withNull[] = {1, Variant()};
     EXPECT_THROW(StringUtil::Concat(withNull), std::invalid_argument);
+    EXPECT_EQ(StringUtil::Concat(1, Variant(), 2.5f), "12.5");
     const std::string parts[] = {"a", "", "b"};
     EXPECT_EQ(StringUtil::Join(",", parts), "a,,b");
     EXPECT_EQ(StringUtil::Combine(parts), "a//b");

@@ -284,6 +284,7 @@ TEST_F(RoutineTest, ExceptionsEndOnlyTheirRoutineAndReachAnAwaitingOne) {
     EXPECT_EQ(steps, 4);
     EXPECT_EQ(trace, (Trace{"inner starts", "inner ends", "outer goes on in the same frame 2", "inner starts",
                             "outer caught inner broke"}));
+    World::Reset();  // before the counters go
 }
 
 Routine Counter(Trace* trace, int* alive) {
@@ -345,6 +346,7 @@ TEST_F(RoutineTest, ResetDestroysEveryRoutine) {
     Frame(frames);  // the scheduler comes back to life after a reset
     Scheduler::Start(Forever(&alive, &steps));
     EXPECT_EQ(alive, 1);
+    World::Reset();
 }
 
 }  // namespace

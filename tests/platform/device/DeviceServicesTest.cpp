@@ -34,7 +34,7 @@ TEST_F(DeviceServices, ClipboardUsesTheDesktopWhileVideoIsUpAndItsOwnOtherwise) 
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
-TEST_F(DeviceServices, OpensOnlyWebAndMailAddresses) {
+TEST_F(DeviceServices, OpensOnlyWebMailAndStoreAddresses) {
     struct Case {
         const char* url;
         bool allowed;
@@ -42,7 +42,8 @@ TEST_F(DeviceServices, OpensOnlyWebAndMailAddresses) {
         {"https://example.test/path?q=1", true},
         {"HTTP://example.test", true},
         {"mailto:help@example.test?subject=Hi", true},
-        {"market://details?id=com.example", false},
+        {"market://details?id=com.example", true},
+        {"market:details", false},
         {"file:///etc/passwd", false},
         {"javascript:alert(1)", false},
         {"https:", false},

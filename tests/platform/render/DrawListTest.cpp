@@ -250,6 +250,11 @@ namespace Engine {
 namespace {
 
 TEST(RenderDeviceTest, AWindowDeviceDrawsAndPresents) {
+#if defined(__SANITIZE_ADDRESS__)
+    // The offscreen video driver's renderers leave allocations of the system's graphics
+    // libraries behind, which the leak checker would report against this test.
+    GTEST_SKIP() << "a window renderer under the leak checker";
+#endif
     ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0) << SDL_GetError();
     SDL_Window* window = SDL_CreateWindow("test", 0, 0, 64, 48, SDL_WINDOW_HIDDEN);
     ASSERT_NE(window, nullptr) << SDL_GetError();

@@ -1,0 +1,313 @@
+#include "platform/render/atlas/Atlas.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <cctype>
+#include <charconv>
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <stdexcept>
+
+#include "platform/render/Texture.h"
+
+namespace Engine {
+
+namespace {
+
+constexpr int kPadding = 2;
+constexpr int kSmallestBucket = 8;
+
+struct SurfaceDeleter {
+    void operator()(SDL_Surface* surface) const { SDL_FreeSurface(surface); }
+};
+using SurfacePtr = std::unique_ptr<SDL_Surface, SurfaceDeleter>;
+
+std::string ReadFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in)
+        throw std::runtime_error("sprite file not found: " + path);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+/// Numbers separated by spaces or commas, read without regard to the locale.
+std::vector<float> Numbers(std::string_view text) {
+    std::vector<float> numbers;
+    std::size_t at = 0;
+    while (at < text.size()) {
+        while (at < text.size() &&
+               (text[at] == ' ' || text[at] == ',' || text[at] == '\t' || text[at] == '\n'))
+            ++at;
+        if (at >= text.size())
+            break;
+        float value = 0.0f;
+        const auto [end, error] = std::from_chars(text.data() + at, text.data() + text.size(), value);
+        if (error != std::errc())
+            break;
+        numbers.push_back(value);
+        at = static_cast<std::size_t>(end - text.data());
+        // Units such as "px" after a length are ignored.
+        while (at < text.size() && std::isalpha(static_cast<unsigned char>(text[at])))
+            ++at;
+    }
+    return numbers;
+}
+
+/// The value of attribute `name` on the root element `tag`, if present.
+std::optional<std::string_view> Attribute(std::string_view tag, std::string_view name) {
+    std::size_t from = 0;
+    while (true) {
+        const std::size_t at = tag.find(name, from);
+        if (at == std::string_view::npos)
+            return std::nullopt;
+        from = at + name.size();
+        const bool startsWord = at > 0 && std::isspace(static_cast<unsigned char>(tag[at - 1]));
+        std::size_t i = from;
+        while (i < tag.size() && tag[i] == ' ')
+            ++i;
+        if (!startsWord || i >= tag.size() || tag[i] != '=')
+            continue;
+        ++i;
+        while (i < tag.size() && tag[i] == ' ')
+            ++i;
+        if (i >= tag.size() || (tag[i] != '"' && tag[i] != '\''))
+            continue;
+        const char quote = tag[i];
+        const std::size_t end = tag.find(quote, i + 1);
+        if (end == std::string_view::npos)
+            return std::nullopt;
+        return tag.substr(i + 1, end - i - 1);
+    }
+}
+
+void ReadSvgRoot(const std::string& text, SpriteInfo& info) {
+    const std::size_t start = text.find("<svg");
+    const std::size_t end = start == std::string::npos ? std::string::npos : text.find('>', start);
+    if (end == std::string::npos)
+        throw std::runtime_error("not an SVG file: " + info.path);
+    const std::string_view tag(text.data() + start, end - start);
+    if (const auto box = Attribute(tag, "viewBox")) {
+        const auto numbers = Numbers(*box);
+        if (numbers.size() == 4) {
+            info.width = numbers[2];
+            info.height = numbers[3];
+        }
+    }
+    const auto width = Attribute(tag, "width");
+    const auto height = Attribute(tag, "height");
+    if (info.width <= 0.0f && width && height) {
+        const auto w = Numbers(*width);
+        const auto h = Numbers(*height);
+        if (!w.empty() && !h.empty()) {
+            info.width = w[0];
+            info.height = h[0];
+        }
+    }
+    if (!(info.width > 0.0f && info.height > 0.0f))
+        throw std::runtime_error("SVG file without a size (viewBox or width and height): " + info.path);
+    if (const auto pivot = Attribute(tag, "data-pivot")) {
+        const auto numbers = Numbers(*pivot);
+        if (numbers.size() != 2)
+            throw std::runtime_error("data-pivot wants two numbers in " + info.path);
+        info.pivot = {numbers[0], numbers[1]};
+    }
+    if (const auto border = Attribute(tag, "data-border")) {
+        const auto numbers = Numbers(*border);
+        if (numbers.size() != 4)
+            throw std::runtime_error("data-border wants four numbers in " + info.path);
+        info.border = {numbers[0], numbers[1], numbers[2], numbers[3]};
+    }
+    if (const auto ppu = Attribute(tag, "data-ppu")) {
+        const auto numbers = Numbers(*ppu);
+        if (numbers.size() != 1 || !(numbers[0] > 0.0f))
+            throw std::runtime_error("data-ppu wants one positive number in " + info.path);
+        info.pixelsPerUnit = numbers[0];
+    }
+}
+
+bool EndsWith(std::string_view text, std::string_view tail) {
+    if (text.size() < tail.size())
+        return false;
+    for (std::size_t i = 0; i < tail.size(); ++i)
+        if (std::tolower(static_cast<unsigned char>(text[text.size() - tail.size() + i])) != tail[i])
+            return false;
+    return true;
+}
+
+}  // namespace
+
+Atlas::Atlas(std::string root, int pageSize, int pageBudget)
+    : root(std::move(root)), pageSize(pageSize), pageBudget(pageBudget < 1 ? 1 : pageBudget) {
+    if (pageSize < 64)
+        throw std::invalid_argument("atlas pages need at least 64 pixels a side");
+}
+
+Atlas::~Atlas() = default;
+
+std::string Atlas::Resolve(std::string_view path) const {
+    const std::filesystem::path given(path);
+    if (given.is_absolute() || root.empty())
+        return given.string();
+    return (std::filesystem::path(root) / given).string();
+}
+
+SpriteId Atlas::Find(std::string_view path) {
+    const std::string key(path);
+    if (const auto found = byPath.find(key); found != byPath.end())
+        return found->second;
+    SpriteInfo info;
+    info.path = Resolve(path);
+    std::string svgText;
+    if (EndsWith(info.path, ".svg")) {
+        info.vector = true;
+        svgText = ReadFile(info.path);
+        ReadSvgRoot(svgText, info);
+    } else {
+        SurfacePtr image(IMG_Load(info.path.c_str()));
+        if (!image)
+            throw std::runtime_error("cannot read sprite " + info.path + ": " + IMG_GetError());
+        info.width = static_cast<float>(image->w);
+        info.height = static_cast<float>(image->h);
+    }
+    infos.push_back(std::move(info));
+    const auto id = static_cast<SpriteId>(infos.size());
+    byPath.emplace(key, id);
+    if (!svgText.empty())
+        svgTexts.emplace(id, std::move(svgText));
+    return id;
+}
+
+const SpriteInfo& Atlas::Info(SpriteId id) const {
+    if (id == 0 || id > infos.size())
+        throw std::out_of_range("unknown sprite id");
+    return infos[id - 1u];
+}
+
+void Atlas::Describe(SpriteId id, glm::vec2 pivot, const SpriteBorder& border, float pixelsPerUnit) {
+    if (id == 0 || id > infos.size())
+        throw std::out_of_range("unknown sprite id");
+    SpriteInfo& info = infos[id - 1u];
+    info.pivot = pivot;
+    info.border = border;
+    if (pixelsPerUnit > 0.0f)
+        info.pixelsPerUnit = pixelsPerUnit;
+}
+
+int Atlas::Bucket(float pixelHeight) {
+    if (!(pixelHeight > kSmallestBucket))
+        return kSmallestBucket;
+    // Quarter-octave steps: the next step up is at most 19 % larger than asked for.
+    const float steps =
+        std::ceil(std::log2(pixelHeight / static_cast<float>(kSmallestBucket)) * 4.0f - 1e-4f);
+    const double size = kSmallestBucket * std::exp2(static_cast<double>(steps) / 4.0);
+    return static_cast<int>(std::ceil(size - 1e-6));
+}
+
+const AtlasSprite& Atlas::Get(SpriteId id, float pixelHeight) {
+    const SpriteInfo& info = Info(id);
+    const int bucket = info.vector ? Bucket(pixelHeight) : 0;
+    const std::uint64_t key = (static_cast<std::uint64_t>(id) << 32) | static_cast<std::uint32_t>(bucket);
+    if (const auto found = rasters.find(key); found != rasters.end())
+        return found->second;
+    return rasters.emplace(key, Rasterise(id, bucket)).first->second;
+}
+
+AtlasSprite Atlas::Rasterise(SpriteId id, int bucket) {
+    const SpriteInfo& info = Info(id);
+    SurfacePtr image;
+    if (info.vector) {
+        const int limit = pageSize - 2 * kPadding;
+        float height = static_cast<float>(bucket);
+        float width = height * info.width / info.height;
+        if (width > static_cast<float>(limit) || height > static_cast<float>(limit)) {
+            const float shrink = static_cast<float>(limit) / std::max(width, height);
+            width *= shrink;
+            height *= shrink;
+        }
+        const std::string& text = svgTexts.at(id);
+        SDL_RWops* source = SDL_RWFromConstMem(text.data(), static_cast<int>(text.size()));
+        image.reset(IMG_LoadSizedSVG_RW(source, std::max(1, static_cast<int>(std::lround(width))),
+                                        std::max(1, static_cast<int>(std::lround(height)))));
+        SDL_RWclose(source);
+    } else {
+        image.reset(IMG_Load(info.path.c_str()));
+    }
+    if (!image)
+        throw std::runtime_error("cannot rasterise sprite " + info.path + ": " + IMG_GetError());
+    AtlasSprite sprite;
+    sprite.region = Place(image.get());
+    sprite.info = &info;
+    sprite.scale = static_cast<float>(image->h) / info.height;
+    return sprite;
+}
+
+AtlasRegion Atlas::Place(SDL_Surface* image) {
+    const int width = image->w + 2 * kPadding;
+    const int height = image->h + 2 * kPadding;
+    if (width > pageSize || height > pageSize)
+        throw std::runtime_error("image larger than an atlas page");
+    std::optional<RectI> spot;
+    PageSlot* page = nullptr;
+    for (PageSlot& candidate : pages) {
+        spot = candidate.packer.Insert(width, height);
+        if (spot) {
+            page = &candidate;
+            break;
+        }
+    }
+    if (!spot) {
+        if (static_cast<int>(pages.size()) >= pageBudget)
+            overflowed = true;
+        pages.push_back(PageSlot{
+            std::make_unique<Texture>(pageSize, pageSize, "atlas page " + std::to_string(pages.size())),
+            SkylinePacker(pageSize, pageSize)});
+        page = &pages.back();
+        spot = page->packer.Insert(width, height);
+    }
+    const RectI rect{spot->x + kPadding, spot->y + kPadding, image->w, image->h};
+    page->texture->Paste(image, rect.x, rect.y);
+    const auto size = static_cast<float>(pageSize);
+    return AtlasRegion{page->texture.get(), rect,
+                       RectF{static_cast<float>(rect.x) / size, static_cast<float>(rect.y) / size,
+                             static_cast<float>(rect.w) / size, static_cast<float>(rect.h) / size}};
+}
+
+const AtlasRegion& Atlas::White() {
+    if (!white) {
+        SurfacePtr block(SDL_CreateRGBSurfaceWithFormat(0, 4, 4, 32, SDL_PIXELFORMAT_RGBA32));
+        SDL_FillRect(block.get(), nullptr, SDL_MapRGBA(block->format, 255, 255, 255, 255));
+        AtlasRegion region = Place(block.get());
+        // Sample the middle only, so filtering never reaches the transparent padding.
+        const auto size = static_cast<float>(pageSize);
+        region.uv = {(static_cast<float>(region.rect.x) + 1.5f) / size,
+                     (static_cast<float>(region.rect.y) + 1.5f) / size, 1.0f / size, 1.0f / size};
+        white = region;
+    }
+    return *white;
+}
+
+void Atlas::BeginFrame() {
+    if (overflowed)
+        Clear();
+}
+
+void Atlas::Clear() {
+    rasters.clear();
+    white.reset();
+    // Pages within the budget are kept and wiped, so their device textures stay.
+    if (static_cast<int>(pages.size()) > pageBudget)
+        pages.erase(pages.begin() + pageBudget, pages.end());
+    for (PageSlot& page : pages) {
+        page.packer.Reset();
+        SDL_FillRect(page.texture->Surface(), nullptr, 0);
+        page.texture->Invalidate({0, 0, pageSize, pageSize});
+    }
+    overflowed = false;
+    ++generation;
+}
+
+}  // namespace Engine

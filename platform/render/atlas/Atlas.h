@@ -1,0 +1,144 @@
+#pragma once
+
+#include <cstdint>
+#include <deque>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include <glm/vec2.hpp>
+
+#include "platform/render/Geometry.h"
+#include "platform/render/atlas/SkylinePacker.h"
+
+struct SDL_Surface;
+
+namespace Engine {
+
+class Texture;
+
+/// A nine-slice border in source units: how much of each edge keeps its size when a sliced
+/// sprite is stretched.
+struct SpriteBorder {
+    float left = 0.0f;
+    float bottom = 0.0f;
+    float right = 0.0f;
+    float top = 0.0f;
+
+    bool IsZero() const { return left == 0.0f && bottom == 0.0f && right == 0.0f && top == 0.0f; }
+    friend constexpr bool operator==(const SpriteBorder&, const SpriteBorder&) = default;
+};
+
+/// What a sprite's file says about it: its size in source units (an SVG's view box, a
+/// PNG's pixels), its pivot (0 to 1, x to the right, y up, (0.5, 0.5) the centre), its
+/// nine-slice border and how many source units make one world unit.
+///
+/// An SVG declares pivot, border and scale on its root element as `data-pivot="x y"`,
+/// `data-border="left bottom right top"` and `data-ppu="100"`.
+struct SpriteInfo {
+    std::string path;
+    float width = 0.0f;
+    float height = 0.0f;
+    glm::vec2 pivot{0.5f, 0.5f};
+    SpriteBorder border;
+    float pixelsPerUnit = 100.0f;
+    bool vector = false;
+
+    /// The size in world units.
+    glm::vec2 WorldSize() const { return {width / pixelsPerUnit, height / pixelsPerUnit}; }
+};
+
+/// A rectangle of an atlas page and its texture coordinates.
+struct AtlasRegion {
+    Texture* page = nullptr;
+    RectI rect;
+    RectF uv;
+};
+
+/// A sprite as rasterised into the atlas at one size.
+struct AtlasSprite {
+    AtlasRegion region;
+    const SpriteInfo* info = nullptr;
+    /// Raster pixels per source unit.
+    float scale = 1.0f;
+};
+
+using SpriteId = std::uint32_t;
+
+/// The shared atlas: SVG art rasterised at the size it is shown, PNGs, and the glyphs of
+/// every font, packed into a few large pages so that most of a frame draws from one
+/// texture and batches.
+///
+/// A sprite is asked for at the pixel height it will have on screen; that height is
+/// rounded up to a size bucket (steps of a quarter octave), so a window that grows or a
+/// denser display gets sharp art while small changes reuse what is there. When the pages
+/// run over their budget the atlas starts afresh at the next `BeginFrame`, and everything
+/// in use is rasterised again at its current size.
+///
+/// References returned by `Get` and `Place` stay valid until the atlas starts afresh;
+/// callers ask again each frame (a hash lookup) rather than keep them.
+class Atlas {
+public:
+    /// Sprites are looked up under `root` (the resource folder).
+    explicit Atlas(std::string root, int pageSize = 2048, int pageBudget = 4);
+    ~Atlas();
+    Atlas(const Atlas&) = delete;
+    Atlas& operator=(const Atlas&) = delete;
+
+    /// The id of the sprite at `path` (relative to the root, or absolute), reading its
+    /// description on first use. Throws std::runtime_error naming the path when the file
+    /// is missing or unreadable.
+    SpriteId Find(std::string_view path);
+    const SpriteInfo& Info(SpriteId id) const;
+    /// Replaces what the file says about pivot, border and scale.
+    void Describe(SpriteId id, glm::vec2 pivot, const SpriteBorder& border, float pixelsPerUnit);
+
+    /// The sprite rasterised for an on-screen height of `pixelHeight` (bitmaps keep their
+    /// own size). Throws std::runtime_error naming the file when rasterising fails.
+    const AtlasSprite& Get(SpriteId id, float pixelHeight);
+    /// The raster height that `pixelHeight` rounds up to.
+    static int Bucket(float pixelHeight);
+
+    /// Copies a small image (a glyph) into a page; throws when it is larger than a page.
+    AtlasRegion Place(SDL_Surface* image);
+    /// A white texel, for plain rectangles that batch with sprites.
+    const AtlasRegion& White();
+
+    /// Starts afresh if the pages ran over their budget; the frame loop calls it.
+    void BeginFrame();
+    /// Drops every page and raster; references taken before become invalid.
+    void Clear();
+    /// Counts fresh starts, so that caches of regions (glyphs) know when to drop theirs.
+    std::uint32_t Generation() const { return generation; }
+
+    int PageCount() const { return static_cast<int>(pages.size()); }
+    Texture& Page(int index) const { return *pages.at(static_cast<std::size_t>(index)).texture; }
+    int PageSize() const { return pageSize; }
+
+private:
+    struct PageSlot {
+        std::unique_ptr<Texture> texture;
+        SkylinePacker packer;
+    };
+
+    std::string Resolve(std::string_view path) const;
+    AtlasSprite Rasterise(SpriteId id, int bucket);
+
+    std::string root;
+    int pageSize;
+    int pageBudget;
+    std::uint32_t generation = 0;
+    bool overflowed = false;
+    std::vector<PageSlot> pages;
+    std::deque<SpriteInfo> infos;
+    /// The text of each SVG, kept so that rasterising at a new size reads no file.
+    std::unordered_map<SpriteId, std::string> svgTexts;
+    std::unordered_map<std::string, SpriteId> byPath;
+    std::unordered_map<std::uint64_t, AtlasSprite> rasters;
+    std::optional<AtlasRegion> white;
+};
+
+}  // namespace Engine

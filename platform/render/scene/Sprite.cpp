@@ -1,0 +1,15 @@
+#include "platform/render/scene/Sprite.h"
+
+#include "platform/render/scene/Graphics.h"
+
+namespace Engine {
+
+const SpriteInfo& Sprite::Info() const {
+    return Graphics::GetAtlas().Info(id);
+}
+
+const AtlasSprite& Sprite::Raster(float pixelHeight) const {
+    return Graphics::GetAtlas().Get(id, pixelHeight);
+}
+
+}  // namespace Engine

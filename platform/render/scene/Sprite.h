@@ -1,0 +1,32 @@
+#pragma once
+
+#include <string>
+
+#include <glm/vec2.hpp>
+
+#include "platform/render/atlas/Atlas.h"
+#include "platform/scene/Object.h"
+
+namespace Engine {
+
+/// A piece of art as scenes and widgets refer to it: an SVG or PNG file under
+/// `Resources/`, named by its path without extension ("Art/Crates/crate_01"). Fields of
+/// type `Ref<Sprite>` load it by that name. Its raster lives in the shared atlas.
+class Sprite : public Object {
+public:
+    Sprite(std::string name, SpriteId id) : name(std::move(name)), id(id) {}
+
+    const std::string& GetName() const override { return name; }
+    SpriteId Id() const { return id; }
+    const SpriteInfo& Info() const;
+    /// The size in world units at its pixels-per-unit.
+    glm::vec2 WorldSize() const { return Info().WorldSize(); }
+    /// The raster for an on-screen height of `pixelHeight`; valid for this frame.
+    const AtlasSprite& Raster(float pixelHeight) const;
+
+private:
+    std::string name;
+    SpriteId id;
+};
+
+}  // namespace Engine

@@ -1,0 +1,74 @@
+#include "platform/render/scene/SpriteRenderer.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include <glm/mat4x4.hpp>
+
+#include "platform/render/scene/Graphics.h"
+#include "platform/scene/Transform.h"
+
+namespace Engine {
+
+ENGINE_COMPONENT(SpriteRenderer);
+
+namespace {
+
+/// The entity's world matrix as a map of the plane (x, y), dropping depth.
+Affine2D Planar(const glm::mat4& m) {
+    return {m[0][0], m[0][1], m[1][0], m[1][1], m[3][0], m[3][1]};
+}
+
+}  // namespace
+
+RectF SpriteRenderer::LocalRect() const {
+    const Sprite* shown = sprite.Get();
+    if (shown == nullptr)
+        return {};
+    const SpriteInfo& info = shown->Info();
+    const glm::vec2 extent = drawMode == SpriteDrawMode::Simple ? info.WorldSize() : size;
+    return {-info.pivot.x * extent.x, -info.pivot.y * extent.y, extent.x, extent.y};
+}
+
+RectF SpriteRenderer::WorldBounds() const {
+    const RectF local = LocalRect();
+    if (local.w == 0.0f || local.h == 0.0f)
+        return {};
+    const Affine2D map = Planar(transform().LocalToWorld());
+    float left = 1e30f, bottom = 1e30f, right = -1e30f, top = -1e30f;
+    for (const auto& [x, y] :
+         {std::pair{local.x, local.y}, std::pair{local.Right(), local.y}, std::pair{local.x, local.Bottom()},
+          std::pair{local.Right(), local.Bottom()}}) {
+        float wx = 0.0f, wy = 0.0f;
+        map.Apply(x, y, wx, wy);
+        left = std::min(left, wx);
+        right = std::max(right, wx);
+        bottom = std::min(bottom, wy);
+        top = std::max(top, wy);
+    }
+    return {left, bottom, right - left, top - bottom};
+}
+
+void SpriteRenderer::Draw(RenderPass& pass) {
+    const Sprite* shown = sprite.Get();
+    if (shown == nullptr || colour.a <= 0.0f)
+        return;
+    const RectF local = LocalRect();
+    const Affine2D toOutput = pass.worldToOutput.After(Planar(transform().LocalToWorld()));
+    // The height the sprite's own art has on screen picks its raster size.
+    const float unitsHigh = drawMode == SpriteDrawMode::Simple ? local.h : shown->WorldSize().y;
+    const float pixelHeight = unitsHigh * std::hypot(toOutput.c, toOutput.d);
+    const AtlasSprite& raster = shown->Raster(pixelHeight);
+
+    SpriteShape shape;
+    shape.rect = local;
+    shape.mode = drawMode;
+    shape.unitsPerSource = 1.0f / raster.info->pixelsPerUnit;
+    shape.flipX = flipX;
+    shape.flipY = flipY;
+    quads.clear();
+    AppendSpriteQuads(raster, shape, ToRgba8(colour), toOutput, quads);
+    pass.list.AddQuads(raster.region.page, DrawState(), KeyFor(pass), quads, pass.clip);
+}
+
+}  // namespace Engine
