@@ -5,7 +5,7 @@
 
 #include <glm/vec3.hpp>
 
-#include "platform/render/ColorField.h"
+#include "platform/render/scene/ColorField.h"
 #include "platform/scene/Component.h"
 #include "platform/widgets/EventDelegate.h"
 #include "platform/widgets/UIEventReceiver.h"

@@ -6,8 +6,8 @@
 
 #include <glm/geometric.hpp>
 
-#include "platform/render/Camera.h"
-#include "platform/render/Graphics.h"
+#include "platform/render/scene/Camera.h"
+#include "platform/render/scene/Graphics.h"
 #include "platform/scene/FrameLoop.h"
 #include "platform/scene/Time.h"
 #include "platform/widgets/UIPanel.h"

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/render/Atlas.h"
-#include "platform/render/FontLibrary.h"
-#include "platform/render/Graphics.h"
+#include "platform/render/atlas/Atlas.h"
+#include "platform/render/scene/Graphics.h"
+#include "platform/render/text/FontLibrary.h"
 
 namespace Engine {
 
@@ -64,8 +64,9 @@ void UILabel::Layout(float pixelScale) {
     const bool freeHeight = freeWidth || overflowMethod == Overflow::ResizeHeight;
     const float boxW = freeWidth ? 0.0f : width;
     const float boxH = freeHeight ? 0.0f : height;
-    const float numbers[10] = {fontSize, boxW, boxH, pixelScale, spacingX, spacingY, effectDistance.x,
-                               effectDistance.y, pivot.x, pivot.y};
+    const float numbers[10] = {
+        fontSize,         boxW,    boxH,   pixelScale, spacingX, spacingY, effectDistance.x,
+        effectDistance.y, pivot.x, pivot.y};
     const int flags[5] = {static_cast<int>(alignment), static_cast<int>(overflowMethod), multiLine ? 1 : 0,
                           maxLineCount, static_cast<int>(effectStyle)};
     const std::uint32_t generation = Graphics::GetAtlas().Generation();

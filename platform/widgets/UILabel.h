@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/render/TextLayout.h"
+#include "platform/render/text/TextLayout.h"
 #include "platform/widgets/UIFont.h"
 #include "platform/widgets/UIWidget.h"
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/render/Camera.h"
+#include "platform/render/scene/Camera.h"
 #include "platform/scene/Transform.h"
 #include "platform/widgets/UICamera.h"
 #include "platform/widgets/UISprite.h"

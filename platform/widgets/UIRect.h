@@ -7,7 +7,7 @@
 #include <glm/vec3.hpp>
 
 #include "platform/render/Geometry.h"
-#include "platform/render/Renderer.h"
+#include "platform/render/scene/Renderer.h"
 #include "platform/scene/Entity.h"
 
 namespace Engine {

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "platform/render/Camera.h"
+#include "platform/render/scene/Camera.h"
 #include "platform/scene/Transform.h"
 #include "platform/widgets/UIState.h"
 

@@ -5,7 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "platform/render/Graphics.h"
+#include "platform/render/scene/Graphics.h"
 #include "platform/scene/Resources.h"
 #include "platform/widgets/UIState.h"
 

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string>
 
-#include "platform/render/Sprite.h"
+#include "platform/render/scene/Sprite.h"
 #include "platform/widgets/UIWidget.h"
 
 namespace Engine {

@@ -2,7 +2,7 @@
 
 #include <glm/vec3.hpp>
 
-#include "platform/render/ColorField.h"
+#include "platform/render/scene/ColorField.h"
 #include "platform/widgets/UITweener.h"
 
 namespace Engine {

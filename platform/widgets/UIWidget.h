@@ -2,7 +2,7 @@
 
 #include <glm/vec2.hpp>
 
-#include "platform/render/ColorField.h"
+#include "platform/render/scene/ColorField.h"
 #include "platform/widgets/UIGeometry.h"
 #include "platform/widgets/UIRect.h"
 

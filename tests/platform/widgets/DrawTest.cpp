@@ -1,5 +1,5 @@
 #include "platform/render/RenderDevice.h"
-#include "platform/render/SceneRenderer.h"
+#include "platform/render/scene/SceneRenderer.h"
 #include "platform/widgets/UILabel.h"
 #include "tests/platform/widgets/WidgetTestSupport.h"
 

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "platform/input/Input.h"
-#include "platform/render/Camera.h"
+#include "platform/render/scene/Camera.h"
 #include "platform/scene/Entity.h"
 #include "platform/scene/FrameLoop.h"
 #include "platform/scene/Resources.h"
