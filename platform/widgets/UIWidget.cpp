@@ -1,5 +1,6 @@
 #include "platform/widgets/UIWidget.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/scene/Transform.h"
@@ -42,6 +43,20 @@ void UIWidget::SetSides(float left, float bottom, float right, float top, bool h
 glm::vec2 UIWidget::SizeInParent() const {
     const glm::vec3 scale = transform().localScale();
     return {width * scale.x, height * scale.y};
+}
+
+RectF UIWidget::WorldBounds() const {
+    float left = 1e30f, bottom = 1e30f, right = -1e30f, top = -1e30f;
+    for (const glm::vec3& corner : WorldCorners()) {
+        left = std::min(left, corner.x);
+        right = std::max(right, corner.x);
+        bottom = std::min(bottom, corner.y);
+        top = std::max(top, corner.y);
+    }
+    if (!(right > left) || !(top > bottom))
+        return {};
+    const float grow = std::max(right - left, top - bottom) * 0.1f;
+    return {left - grow, bottom - grow, right - left + 2.0f * grow, top - bottom + 2.0f * grow};
 }
 
 bool UIWidget::HitTest(glm::vec3 world) const {

@@ -73,6 +73,9 @@ public:
     /// may replace it to build a mesh of their own.
     virtual void OnFill(UIGeometry& geometry);
 
+    /// The world rectangle it covers, a little grown for outlines and shadows, so that
+    /// cameras skip widgets that are off screen (the hidden rows of a list).
+    RectF WorldBounds() const override;
     void Draw(RenderPass& pass) override;
 
 protected:
