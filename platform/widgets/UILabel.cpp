@@ -44,7 +44,7 @@ TextStyle UILabel::Style() {
                                        : VerticalAlign::Middle;
     if (spacingY != 0.0f) {
         const int skip =
-            fonts.Line(style.font, std::max(1, static_cast<int>(std::lround(fontSize)))).lineSkip;
+            fonts.Line(style.font, std::max(1, static_cast<int>(std::nearbyint(fontSize)))).lineSkip;
         if (skip > 0)
             style.lineSpacing =
                 std::max(0.1f, (static_cast<float>(skip) + spacingY) / static_cast<float>(skip));

@@ -25,7 +25,7 @@ namespace {
 /// so that it is the same at any frame rate.
 float SpringLerp(float strength, float seconds) {
     seconds = std::min(seconds, 1.0f);
-    const int steps = static_cast<int>(std::lround(seconds * 1000.0f));
+    const int steps = static_cast<int>(std::nearbyint(seconds * 1000.0f));
     return 1.0f - std::pow(1.0f - 0.001f * strength, static_cast<float>(steps));
 }
 
@@ -33,7 +33,7 @@ float SpringLerp(float strength, float seconds) {
 glm::vec3 SpringDampen(glm::vec3& velocity, float strength, float seconds) {
     seconds = std::min(seconds, 1.0f);
     const float factor = 1.0f - strength * 0.001f;
-    const int steps = static_cast<int>(std::lround(seconds * 1000.0f));
+    const int steps = static_cast<int>(std::nearbyint(seconds * 1000.0f));
     const float total = std::pow(factor, static_cast<float>(steps));
     const glm::vec3 covered = velocity * ((total - 1.0f) / std::log(factor));
     velocity *= total;
