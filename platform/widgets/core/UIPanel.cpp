@@ -89,6 +89,31 @@ bool UIPanel::ClipInOutput(const RenderPass& pass, RectI& out) const {
     return true;
 }
 
+bool UIPanel::SoftClipInOutput(const RenderPass& pass, UISoftClip& out) const {
+    for (const Entity* at = &entity(); at != nullptr; at = at->parent()) {
+        const UIPanel* clipping = at->GetComponent<UIPanel>();
+        if (clipping == nullptr || !clipping->clips())
+            continue;
+        if (!(clipping->clipSoftness.x > 0.0f) && !(clipping->clipSoftness.y > 0.0f))
+            return false;
+        float l = 1e30f, t = 1e30f, r = -1e30f, b = -1e30f;
+        for (const glm::vec3& corner : clipping->WorldCorners()) {
+            float x = 0.0f, y = 0.0f;
+            pass.worldToOutput.Apply(corner.x, corner.y, x, y);
+            l = std::min(l, x);
+            r = std::max(r, x);
+            t = std::min(t, y);
+            b = std::max(b, y);
+        }
+        const glm::vec4 region = clipping->finalClipRegion();
+        out.rect = {l, t, r - l, b - t};
+        out.band = {region.z > 0.0f ? std::max(0.0f, clipping->clipSoftness.x) * (r - l) / region.z : 0.0f,
+                    region.w > 0.0f ? std::max(0.0f, clipping->clipSoftness.y) * (b - t) / region.w : 0.0f};
+        return out.IsSoft();
+    }
+    return false;
+}
+
 SortKey UIPanel::KeyForWidget(const RenderPass& pass, int widgetDepth) {
     SortKey key = KeyFor(pass);
     key.groupOrder = sortingOrder;

@@ -7,6 +7,7 @@
 
 #include "platform/scene/Delegate.h"
 #include "platform/widgets/core/UIRect.h"
+#include "platform/widgets/core/UISoftClip.h"
 
 namespace Engine {
 
@@ -39,7 +40,7 @@ public:
     /// Centre x, centre y, width, height of the clip region in local units.
     glm::vec4 baseClipRegion{0.0f, 0.0f, 300.0f, 200.0f};
     glm::vec2 clipOffset{0.0f, 0.0f};
-    /// Kept for data; edges are cut sharply.
+    /// How far in from the clip's edges drawing fades in, in local units (0: a sharp cut).
     glm::vec2 clipSoftness{0.0f, 0.0f};
 
     /// Runs whenever `SetClipOffset` moves the clip region: wrap-around content re-binds
@@ -64,6 +65,9 @@ public:
     /// The clip of this panel and the clipping panels above it in output pixels; false
     /// when nothing clips.
     bool ClipInOutput(const RenderPass& pass, RectI& out) const;
+    /// The soft edges of the nearest clipping panel with softness (this one or above) in
+    /// output pixels; false when none fades.
+    bool SoftClipInOutput(const RenderPass& pass, UISoftClip& out) const;
     /// The sort key of one of its widgets at `widgetDepth`.
     SortKey KeyForWidget(const RenderPass& pass, int widgetDepth);
     /// The render queue its widgets draw at.

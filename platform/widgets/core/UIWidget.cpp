@@ -83,12 +83,14 @@ void UIWidget::Draw(RenderPass& pass) {
         return;
     const Affine2D toOutput = pass.worldToOutput.After(PlanarOf(transform().LocalToWorld()));
     RectI clipRect;
-    UIDrawContext context{pass, toOutput, std::hypot(toOutput.c, toOutput.d), {}, pass.clip, color};
+    UIDrawContext context{pass, toOutput, std::hypot(toOutput.c, toOutput.d), {}, pass.clip, color,
+                          {},   false};
     context.colour.a = shown;
     if (owner != nullptr) {
         context.key = owner->KeyForWidget(pass, depth);
         if (owner->ClipInOutput(pass, clipRect))
             context.clip = &clipRect;
+        context.soft = owner->SoftClipInOutput(pass, context.softClip);
     } else {
         context.key = KeyFor(pass);
         context.key.order = depth;

@@ -5,6 +5,7 @@
 #include "platform/render/scene/ColorField.h"
 #include "platform/widgets/core/UIGeometry.h"
 #include "platform/widgets/core/UIRect.h"
+#include "platform/widgets/core/UISoftClip.h"
 
 namespace Engine {
 
@@ -20,6 +21,9 @@ struct UIDrawContext {
     const RectI* clip = nullptr;
     /// The colour the widget is drawn with: its colour with the inherited alpha.
     Color colour;
+    /// The soft edges of its clipping panel, when `soft`.
+    UISoftClip softClip;
+    bool soft = false;
 };
 
 /// The base of every visible element: a rectangle of `width` × `height` design units

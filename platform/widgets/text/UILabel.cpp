@@ -136,6 +136,26 @@ void UILabel::MakePixelPerfect() {
     set.valid = false;
 }
 
+void UILabel::DrawLayout(UIDrawContext& context, const Affine2D& toOutput, const DrawMaterial& material) {
+    if (!context.soft) {
+        mLayout.Draw(context.pass.list, toOutput, material, context.key, context.clip);
+        return;
+    }
+    // Soft edges fade the glyphs' corners, so the quads are made here, a run per page.
+    std::size_t i = 0;
+    while (i < mLayout.quads.size()) {
+        run.clear();
+        Texture* page = mLayout.quads[i].page;
+        for (; i < mLayout.quads.size() && mLayout.quads[i].page == page; ++i) {
+            Quad quad = Quad::Axis(mLayout.quads[i].rect, mLayout.quads[i].uv, mLayout.quads[i].colour);
+            quad.Transform(toOutput);
+            run.push_back(quad);
+        }
+        ApplySoftClip(run, context.softClip);
+        context.pass.list.AddQuads(page, material, context.key, run, context.clip);
+    }
+}
+
 void UILabel::DrawWidget(UIDrawContext& context) {
     if (mText.empty())
         return;

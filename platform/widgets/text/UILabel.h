@@ -81,11 +81,13 @@ private:
     TextStyle Style();
     void Layout(float pixelScale);
     void CutLines();
+    void DrawLayout(UIDrawContext& context, const Affine2D& toOutput, const DrawMaterial& material);
 
     std::string mText;
     TextLayout mLayout;
     std::string plain;
     std::vector<Color> colours;
+    std::vector<Quad> run;
     /// What the last setting was made from; equal inputs reuse it without allocating.
     struct Inputs {
         std::string text;

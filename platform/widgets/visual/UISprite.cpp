@@ -276,6 +276,8 @@ void UISprite::DrawWidget(UIDrawContext& context) {
         }
         quads.push_back(quad);
     }
+    if (context.soft)
+        ApplySoftClip(quads, context.softClip);
     context.pass.list.AddQuads(raster.region.page, DrawState(), context.key, quads, context.clip);
 }
 

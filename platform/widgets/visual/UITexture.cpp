@@ -50,6 +50,12 @@ void UITexture::DrawWidget(UIDrawContext& context) {
         corner.u = us[i];
         corner.v = vs[i];
     }
+    if (context.soft) {
+        quads.assign(1, quad);
+        ApplySoftClip(quads, context.softClip);
+        context.pass.list.AddQuads(texture, DrawState(), context.key, quads, context.clip);
+        return;
+    }
     context.pass.list.AddQuad(texture, DrawState(), context.key, quad, context.clip);
 }
 

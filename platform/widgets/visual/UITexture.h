@@ -38,6 +38,7 @@ protected:
 
 private:
     Ref<Texture> shown;
+    std::vector<Quad> quads;
     std::unique_ptr<Texture> loaded;
     std::string loadedPath;
 };

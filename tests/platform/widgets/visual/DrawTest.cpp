@@ -93,6 +93,14 @@ TEST_F(DrawTest, ASlicedSpriteKeepsItsBorderAndAClippingPanelCutsItsWidgets) {
     EXPECT_TRUE(Is(Pixel(266, 480), 0x0000FF));
     EXPECT_TRUE(Is(Pixel(300, 480), 0x000000)) << "cut by the clip";
     EXPECT_TRUE(Is(Pixel(466, 576), 0x000000));
+
+    // Soft edges: 40 units (20 pixels) of fade inside the clip's left and right edges.
+    clip.clipSoftness = {40, 0};
+    Draw(270, 480);
+    EXPECT_TRUE(Is(Pixel(230, 480), 0x0000FF)) << "beyond the band";
+    const Rgba8 faded = Pixel(266, 480);  // 4 pixels in: a fifth of the colour
+    EXPECT_NEAR(faded.b, 51, 12);
+    EXPECT_TRUE(Is(Pixel(300, 480), 0x000000));
 }
 
 TEST_F(DrawTest, ALabelDrawsInsideItsRectangle) {
