@@ -6,7 +6,7 @@
 #include "platform/scene/Template.h"
 #include "platform/scene/Transform.h"
 #include "platform/scene/World.h"
-#include "platform/widgets/UITexture.h"
+#include "platform/widgets/visual/UITexture.h"
 
 namespace Korvo {
 namespace {
