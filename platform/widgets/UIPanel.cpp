@@ -10,6 +10,16 @@ namespace Engine {
 
 ENGINE_COMPONENT(UIPanel);
 
+void UIPanel::SetClipOffset(glm::vec2 offset) {
+    if (offset == clipOffset)
+        return;
+    clipOffset = offset;
+    if (onClipMove) {
+        auto call = onClipMove;
+        call();
+    }
+}
+
 glm::vec4 UIPanel::finalClipRegion() const {
     return {baseClipRegion.x + clipOffset.x, baseClipRegion.y + clipOffset.y, baseClipRegion.z,
             baseClipRegion.w};

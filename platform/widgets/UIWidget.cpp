@@ -59,13 +59,6 @@ bool UIWidget::HitTest(glm::vec3 world) const {
 
 void UIWidget::OnFill(UIGeometry&) {}
 
-void UIWidget::OnEnable() {
-    // Widgets draw through the camera that sees their root's layer.
-    if (const UIRoot* top = root())
-        entity().layer = top->entity().layer;
-    UIRect::OnEnable();
-}
-
 void UIWidget::Draw(RenderPass& pass) {
     const float shown = finalAlpha();
     if (!(shown > 0.001f))

@@ -69,7 +69,6 @@ public:
     /// may replace it to build a mesh of their own.
     virtual void OnFill(UIGeometry& geometry);
 
-    void OnEnable() override;
     void Draw(RenderPass& pass) override;
 
 protected:
