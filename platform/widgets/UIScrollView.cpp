@@ -5,7 +5,7 @@
 
 #include <glm/geometric.hpp>
 
-#include "platform/render/Camera.h"
+#include "platform/render/scene/Camera.h"
 #include "platform/scene/Time.h"
 #include "platform/scene/Transform.h"
 #include "platform/widgets/UICamera.h"
