@@ -5,6 +5,8 @@ namespace Korvo {
 ENGINE_COMPONENT(LoadingController);
 
 void LoadingController::Awake() {
+    if (!animMask.WasAssigned())
+        animMask = GetComponent<Engine::UITweener>();
     if (Engine::UITweener* mask = animMask.Get()) {
         mask->SetEnabled(false);
         mask->onFinished.Add(Engine::EventDelegate::Bind(this, &LoadingController::OnMaskFinished));

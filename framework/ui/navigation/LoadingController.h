@@ -19,6 +19,7 @@ public:
         fields.Add("animMask", &LoadingController::animMask);
     }
 
+    /// The mask's tweener; the tweener on the loading panel's own object when not set.
     Engine::Ref<Engine::UITweener> animMask;
 
     void Init(LoadingState newState, Callback callback) override;
