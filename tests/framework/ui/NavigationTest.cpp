@@ -4,6 +4,7 @@
 
 #include "framework/ui/navigation/LoadingController.h"
 #include "framework/ui/navigation/ToastMessage.h"
+#include "platform/device/Log.h"
 #include "platform/render/Image.h"
 #include "platform/render/RenderDevice.h"
 #include "platform/render/scene/SceneRenderer.h"
@@ -263,6 +264,120 @@ TEST_F(NavigationTest, AStackOfPanelsDrawsInOrder) {
     // The gray backdrop darkens the cream screen around the dialog.
     const Engine::Rgba8 corner = image.At(10, 10);
     EXPECT_LT(corner.r, 0xf6);
+}
+
+}  // namespace
+}  // namespace Korvo::NavigationTest
+
+namespace Korvo::NavigationTest {
+namespace {
+
+class PanelDetailTest : public NavigationFixture {};
+
+TEST_F(PanelDetailTest, AutoHideTargetsGoOffOnceAndComeBackExactly) {
+    Write("Test/Hider.json", PanelTemplate("Hider", R"({"backdropType": "Transparent"})", false,
+                                           R"(, {"name": "Glow", "components": [{"type": "UIWidget"}]},
+                                                {"name": "Off", "active": false, "components": [{"type": "UIWidget"}]})"));
+    Write("PanelTemplates.json", R"({"type": "PanelTemplates", "templates": [
+        {"name": "hider", "template": "Test/Hider"}, {"name": "plain", "template": "Test/Plain"}]})");
+    Enter("Title");
+    auto* hider = Nav().PushPanel("hider");
+    Engine::Entity* glow = hider->entity().Find("Glow");
+    Engine::Entity* off = hider->entity().Find("Off");
+    hider->autoHideTargets = {glow, off};
+    Settle();
+    auto* first = Nav().PushPanel("plain");
+    EXPECT_FALSE(glow->activeSelf());
+    off->SetActive(true);  // switched on by someone else while covered
+    Nav().PushPanel("plain");
+    Nav().PopPanel();
+    EXPECT_EQ(Top(), first);
+    EXPECT_FALSE(glow->activeSelf()) << "still covered";
+    Nav().PopPanel();
+    EXPECT_TRUE(glow->activeSelf());
+    EXPECT_TRUE(off->activeSelf()) << "only what it switched off is restored, nothing more is touched";
+}
+
+TEST_F(PanelDetailTest, TheBackdropRoutesTouchesAndItsModifiersFollowIt) {
+    Enter("Title");
+    auto* popup = Nav().PushPanel("popup");
+    Settle();
+    ASSERT_NE(popup->backdropTouch(), nullptr);
+    int presses = 0, clicks = 0;
+    popup->CatchFallThroughTouchEvent(Engine::Delegate<void()>::Lambda([&presses] { ++presses; }), false);
+    Push(Engine::PointerPhase::Down, 0, 700);
+    Frames(1);
+    EXPECT_EQ(presses, 1) << "a press is caught when it goes down";
+    Push(Engine::PointerPhase::Up, 0, 700);
+    Frames(1);
+    popup->CatchFallThroughTouchEvent({}, false);
+    popup->CatchFallThroughTouchEvent(Engine::Delegate<void()>::Lambda([&clicks] { ++clicks; }), true);
+    Tap(0, 700);
+    EXPECT_EQ(presses, 1);
+    EXPECT_EQ(clicks, 1);
+
+    // Modifiers follow the backdrop; an empty entry is named and skipped.
+    Engine::Entity& holder = Engine::Entity::Create("fx", &popup->entity());
+    auto& modifier = holder.AddComponent<RenderQueueModifier>();
+    popup->renderQueueModifiers = {nullptr, &modifier};
+    std::vector<std::string> warnings;
+    auto id = Engine::Log::AddListener(
+        [&warnings](Engine::Log::Level level, std::string_view text, std::string_view) {
+            if (level == Engine::Log::Level::Warning)
+                warnings.emplace_back(text);
+        });
+    popup->SetBackdrop(holder, false);
+    Engine::Log::RemoveListener(id);
+    EXPECT_EQ(warnings, std::vector<std::string>{"renderQueueModifiers[0] is NULL"});
+    EXPECT_EQ(holder.transform().localPosition().z, 100.0f);
+}
+
+TEST_F(PanelDetailTest, TheLoadingMaskCallsBackOnceAtItsEndAndTheBlockerWritesEachSwitch) {
+    Enter("Title");
+    auto* loading = Nav().GetLoadingPanel();
+    std::vector<std::string> calls;
+    Nav().OpenLoadingPanel(LoadingState::Opened);
+    EXPECT_EQ(loading->state, LoadingState::Opened);
+    Nav().OpenLoadingPanel(LoadingState::Closing,
+                           Engine::Delegate<void()>::Lambda([&calls] { calls.push_back("first"); }));
+    Frames(2);
+    Nav().OpenLoadingPanel(LoadingState::Closing,
+                           Engine::Delegate<void()>::Lambda([&calls] { calls.push_back("second"); }));
+    EXPECT_EQ(loading->state, LoadingState::Closing);
+    Settle();
+    EXPECT_EQ(calls, std::vector<std::string>{"second"}) << "a later Init replaces the kept callback";
+    EXPECT_EQ(loading->state, LoadingState::Closed);
+
+    const int before = Nav().GetPanelHistoryCount();
+    Nav().ToggleBlockerPanel(true);
+    Nav().ToggleBlockerPanel(true);
+    EXPECT_EQ(Nav().GetPanelHistoryCount(), before + 2);
+    EXPECT_TRUE(Engine::UIBlocker::IsBlocking());
+    Nav().GoBack();
+    Nav().ToggleBlockerPanel(false);
+    EXPECT_FALSE(Engine::UIBlocker::IsBlocking());
+}
+
+TEST_F(PanelDetailTest, AScenesOwnLayersAreOptional) {
+    Write("Scenes/Bare.json", R"({"entities": [{"name": "UI Root", "layer": 5, "components": [
+        {"type": "UIRoot"}, {"type": "UINavigationController"}], "children": [
+        {"name": "Root", "components": [{"type": "UIPanel"}, {"type": "TestPanel"}]}]}]})");
+    Write("Scenes/Empty.json", R"({"entities": [{"name": "UI Root", "components": [
+        {"type": "UIRoot"}, {"type": "UINavigationController"}]}]})");
+    Engine::SceneManager::LoadSceneNow("Bare");
+    EXPECT_EQ(Nav().toastMessageRoot()->parent()->GetComponent<Engine::UIPanel>()->depth, 990);
+    bool called = false;
+    Nav().OpenLoadingPanel(LoadingState::Opening,
+                           Engine::Delegate<void()>::Lambda([&called] { called = true; }));
+    EXPECT_TRUE(called) << "no loading panel passes the callback on";
+    Nav().ToggleBlockerPanel(true);
+    EXPECT_FALSE(Nav().isOpenedBlocker());
+    Nav().ShowToastMessage("UI/Missing");
+    EXPECT_TRUE(Nav().toastMessages().empty());
+    errors.clear();
+    Engine::SceneManager::LoadSceneNow("Empty");
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(errors[0].find("No root panel found."), std::string::npos);
 }
 
 }  // namespace
