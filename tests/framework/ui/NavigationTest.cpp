@@ -364,7 +364,16 @@ TEST_F(PanelDetailTest, AScenesOwnLayersAreOptional) {
         {"name": "Root", "components": [{"type": "UIPanel"}, {"type": "TestPanel"}]}]}]})");
     Write("Scenes/Empty.json", R"({"entities": [{"name": "UI Root", "components": [
         {"type": "UIRoot"}, {"type": "UINavigationController"}]}]})");
+    Write("SceneInfos.json", R"({"type": "SceneInfos", "scenes": []})");
     Engine::SceneManager::LoadSceneNow("Bare");
+    Nav().ShowToastMessage("still here", "UI/ToastMessage");
+    Nav().ChangeSceneToTitle();
+    Nav().ReloadScene();
+    Nav().GoBack();
+    Frames(2);
+    EXPECT_EQ(Engine::SceneManager::ActiveName(), "Bare") << "no title row, no current row: nothing";
+    EXPECT_EQ(Nav().toastMessages().size(), 1u) << "not even the toasts are cleared";
+    EXPECT_EQ(Nav().GetNavigationHistoryLog().find("SCN:"), std::string::npos);
     EXPECT_EQ(Nav().toastMessageRoot()->parent()->GetComponent<Engine::UIPanel>()->depth, 990);
     bool called = false;
     Nav().OpenLoadingPanel(LoadingState::Opening,
@@ -373,11 +382,22 @@ TEST_F(PanelDetailTest, AScenesOwnLayersAreOptional) {
     Nav().ToggleBlockerPanel(true);
     EXPECT_FALSE(Nav().isOpenedBlocker());
     Nav().ShowToastMessage("UI/Missing");
-    EXPECT_TRUE(Nav().toastMessages().empty());
+    EXPECT_EQ(Nav().toastMessages().size(), 1u) << "a missing template shows nothing";
     errors.clear();
     Engine::SceneManager::LoadSceneNow("Empty");
     ASSERT_EQ(errors.size(), 1u);
     EXPECT_NE(errors[0].find("No root panel found."), std::string::npos);
+}
+
+TEST_F(PanelDetailTest, ADynamicRootIsPushedByIdAndCountsAsOpened) {
+    Write("Scenes/Dynamic.json", R"({"entities": [{"name": "UI Root", "layer": 5, "components": [
+        {"type": "UIRoot"}, {"type": "UINavigationController", "isDynamicRoot": true, "rootPanelType": "plain"}]}]})");
+    Engine::SceneManager::LoadSceneNow("Dynamic");
+    ASSERT_NE(Nav().rootPanel(), nullptr);
+    EXPECT_EQ(Nav().rootPanel()->GetPanelType(), "plain");
+    EXPECT_EQ(Nav().rootPanel()->panelDepth(), 155);
+    EXPECT_TRUE(Nav().hasOpenedPanel());
+    EXPECT_EQ(Nav().GetPanelHistoryLog(), "+plain");
 }
 
 }  // namespace
