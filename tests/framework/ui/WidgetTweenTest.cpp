@@ -9,8 +9,8 @@
 #include "framework/ui/tweens/UITweenRandomPlay.h"
 #include "platform/scene/Entity.h"
 #include "platform/scene/Transform.h"
-#include "platform/widgets/Localization.h"
-#include "platform/widgets/UITweens.h"
+#include "platform/widgets/text/Localization.h"
+#include "platform/widgets/tween/UITweens.h"
 #include "tests/framework/ui/UiTestWorld.h"
 
 namespace Korvo {

@@ -6,9 +6,9 @@
 #include "platform/render/Texture.h"
 #include "platform/scene/Entity.h"
 #include "platform/scene/Transform.h"
-#include "platform/widgets/UILabel.h"
-#include "platform/widgets/UISprite.h"
-#include "platform/widgets/UITweens.h"
+#include "platform/widgets/text/UILabel.h"
+#include "platform/widgets/tween/UITweens.h"
+#include "platform/widgets/visual/UISprite.h"
 #include "tests/framework/ui/UiTestWorld.h"
 
 namespace Korvo {
