@@ -272,7 +272,15 @@ TEST_F(NavigationTest, AStackOfPanelsDrawsInOrder) {
 namespace Korvo::NavigationTest {
 namespace {
 
-class PanelDetailTest : public NavigationFixture {};
+class PanelDetailTest : public NavigationFixture {
+protected:
+    static bool Has(const std::string& line) {
+        return std::find(Journal().begin(), Journal().end(), line) != Journal().end();
+    }
+    static int Count(const std::string& line) {
+        return static_cast<int>(std::count(Journal().begin(), Journal().end(), line));
+    }
+};
 
 TEST_F(PanelDetailTest, AutoHideTargetsGoOffOnceAndComeBackExactly) {
     Write("Test/Hider.json", PanelTemplate("Hider", R"({"backdropType": "Transparent"})", false,
@@ -398,6 +406,35 @@ TEST_F(PanelDetailTest, ADynamicRootIsPushedByIdAndCountsAsOpened) {
     EXPECT_EQ(Nav().rootPanel()->panelDepth(), 155);
     EXPECT_TRUE(Nav().hasOpenedPanel());
     EXPECT_EQ(Nav().GetPanelHistoryLog(), "+plain");
+}
+
+TEST_F(PanelDetailTest, AManuallyStartedPanelWaitsForOpenAndAnImmediateCloseRunsItsListsInOrder) {
+    Write("Test/Manual.json", PanelTemplate("Manual", R"({"manuallyStart": true})"));
+    Write("PanelTemplates.json", R"({"type": "PanelTemplates", "templates": [
+        {"name": "manual", "template": "Test/Manual"}]})");
+    Enter("Title");
+    auto* panel = Nav().PushPanel("manual");
+    Settle();
+    EXPECT_FALSE(Has("Manual.Start"));
+    EXPECT_TRUE(Nav().isOpenedBlocker());
+    panel->Open();
+    panel->Open();
+    Settle();
+    EXPECT_EQ(Count("Manual.Start"), 1);
+    EXPECT_FALSE(Nav().isOpenedBlocker());
+
+    std::vector<std::string> order;
+    panel->onClose.Add(Engine::EventDelegate::Lambda([&order] { order.push_back("close"); }));
+    panel->onClosed.Add(Engine::EventDelegate::Lambda([&order] {
+        order.push_back(UINavigationController::instance()->topPanelType() == "STATIC"
+                            ? "closed after the pop"
+                            : "closed");
+    }));
+    panel->Close(true);
+    panel->Close(false);
+    EXPECT_EQ(order, (std::vector<std::string>{"close", "closed after the pop"}));
+    EXPECT_EQ(Count("Manual.BeforeClosing"), 1) << "a panel closes once";
+    EXPECT_TRUE(panel->onClose.empty());
 }
 
 }  // namespace
