@@ -264,6 +264,13 @@ TEST_F(NavigationTest, AStackOfPanelsDrawsInOrder) {
     // The gray backdrop darkens the cream screen around the dialog.
     const Engine::Rgba8 corner = image.At(10, 10);
     EXPECT_LT(corner.r, 0xf6);
+
+    // The loading panel covers everything, toasts included.
+    Nav().OpenLoadingPanel(LoadingState::Opened);
+    Frames(1);
+    Engine::Image covered = Engine::SceneRenderer::CaptureFrame(*device);
+    covered.SavePng("/tmp/navigation-loading.png");
+    EXPECT_LT(covered.At(270, 220).r, image.At(270, 220).r) << "the toast lies under the cover";
 }
 
 }  // namespace
