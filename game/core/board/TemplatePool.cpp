@@ -96,6 +96,11 @@ void TemplatePool::InitPool(const std::vector<std::string>& paths, int poolSize)
             AddPool(path, poolSize, false);
 }
 
+Engine::Entity* TemplatePool::GetTemplate(std::string_view path) const {
+    auto found = pool.find(path);
+    return found == pool.end() ? nullptr : found->second.Get();
+}
+
 bool TemplatePool::HasPool(std::string_view path) const {
     auto found = pool.find(path);
     return found != pool.end() && static_cast<bool>(found->second);

@@ -62,6 +62,8 @@ public:
     /// Destroys every pool made on demand, with its copies; the common pools stay.
     void Clear();
 
+    /// The loaded template of a path, or none.
+    Engine::Entity* GetTemplate(std::string_view path) const;
     /// Whether a path has a pool now.
     bool HasPool(std::string_view path) const;
     const std::vector<std::string>& CommonTemplates() const { return commonTemplates; }

@@ -2,6 +2,7 @@
 
 #include "platform/animation/ParticleSystem.h"
 #include "platform/audio/AudioManager.h"
+#include "platform/scene/Entity.h"
 
 namespace Tallyplunk {
 

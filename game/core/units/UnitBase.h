@@ -45,6 +45,7 @@ public:
     using Callback = Engine::Delegate<void()>;
     using MoveCallback = Engine::Delegate<void(bool moved)>;
     using UnitLink = Korvo::IRelayLink<UnitBase*>;
+    using UnitListener = Engine::Delegate<void(UnitBase*)>;
 
     static constexpr std::string_view ANIM_STATE_IDLE = "LAni_block_idle";
     static constexpr std::string_view ANIM_STATE_DROP = "LAni_block_drop";
