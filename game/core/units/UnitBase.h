@@ -87,6 +87,9 @@ public:
     /// The next action stamp becomes `actionId` (after the model renumbered its units).
     static void ResetActionId(std::int32_t actionId);
 
+    /// The unit behind a board handle, or none when it is not a unit component.
+    static UnitBase* From(const UnitRef& unit) { return dynamic_cast<UnitBase*>(unit.Get()); }
+
     // ---- Set-up and identity
 
     /// Keeps the model, takes a new identity and action stamp, sets the level (and its look),
@@ -181,6 +184,9 @@ public:
     bool isCoinOrChest() const { return IsCoinOrChest(); }
     bool isDraggable() const { return IsDraggable(); }
     bool isMoving() const { return isPlayingTween || isPlayingAnim; }
+    /// A Block of that level: the only kind that can be a stage's goal block (coins carry
+    /// levels too, but a coin of the goal's level clears nothing).
+    bool IsBlockOfLevel(std::int32_t goal) const { return type() == UnitType::Block && level == goal; }
 
     bool WantsUpdates() const override { return false; }
 

@@ -197,5 +197,31 @@ TEST_F(UnitTestWorld, MovingToWhereTheUnitStandsFinishesAtOnceWithANewStamp) {
     EXPECT_FLOAT_EQ(unit.GetLocalPosition().x, env->GetRealX(2));
 }
 
+TEST_F(UnitTestWorld, ADropAndEachMergeOfAChainTakeLessThanHalfASecond) {
+    // The shipped durations: sent down from the spawn row to the floor, then the landing squash.
+    UnitBase& unit = Spawn(UnitType::Block, 3, 2, 0);
+    unit.ForceDropTo({env->GetRealX(2), env->GetRealY(7), 0.0f},
+                     Callback::Lambda([&] { unit.PlayAnim(UnitBase::ANIM_STATE_DROP, {}, 0.0f); }));
+    Frames(1);
+    EXPECT_TRUE(FramesUntil([&] { return !unit.isMoving(); }, 30));
+
+    // A gravity step, the absorbed unit's move, and the target's swell and pop.
+    UnitBase& target = Spawn(UnitType::Block, 3, 1, 7);
+    UnitBase& absorbed = Spawn(UnitType::Block, 3, 0, 6);
+    bool done = false;
+    absorbed.MoveTo({env->GetRealX(0), env->GetRealY(7), 0.0f}, UnitBase::MoveCallback::Lambda([&](bool) {
+                        absorbed.MergeTo(target.GetLocalPosition(), Callback::Lambda([&] {
+                                             target.PlayAnim(
+                                                 UnitBase::ANIM_STATE_MERGE_OUT, Callback::Lambda([&] {
+                                                     target.PlayAnim(UnitBase::ANIM_STATE_MERGE_NEW,
+                                                                     Callback::Lambda([&] { done = true; }),
+                                                                     0.0f);
+                                                 }),
+                                                 0.0f);
+                                         }));
+                    }));
+    EXPECT_TRUE(FramesUntil([&] { return done; }, 30));
+}
+
 }  // namespace
 }  // namespace Tallyplunk::Testing
