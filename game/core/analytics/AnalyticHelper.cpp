@@ -1,8 +1,8 @@
 #include "game/core/analytics/AnalyticHelper.h"
 
 #include "framework/services/AnalyticControl.h"
+#include "framework/services/SocialControl.h"
 #include "game/core/data/ProductInfo.h"
-#include "game/core/links/ServiceLinks.h"
 
 namespace Tallyplunk {
 namespace {
@@ -49,10 +49,10 @@ void AnalyticHelper::ReportHalvorenAction(HalvorenActions act, std::optional<std
 }
 
 void AnalyticHelper::ReportLogin() {
-    ServiceLinks& links = ServiceLinks::Get();
-    ServiceLinks::SocialUser user = links.socialUser ? links.socialUser() : ServiceLinks::SocialUser{};
-    AnalyticControl::SetUserId(user.userId, user.userName);
-    AnalyticControl::TrackLogin(user.userId, user.platformType);
+    Korvo::SocialControl& social = Korvo::SocialControl::instance();
+    std::string userId = social.userId();
+    AnalyticControl::SetUserId(userId, social.userName());
+    AnalyticControl::TrackLogin(userId, social.type());
 }
 
 void AnalyticHelper::ReportRewardAdClick(RewardAdLocations location) {

@@ -10,6 +10,9 @@
 #include "framework/services/AdControl.h"
 #include "framework/services/EncryptedPrefs.h"
 #include "framework/services/SafeData.h"
+#include "framework/services/SocialControl.h"
+#include "framework/services/VibrationControl.h"
+#include "framework/ui/audio/AudioUtil.h"
 #include "game/core/data/Constants.h"
 #include "game/core/data/GameSettings.h"
 #include "game/core/links/ServiceLinks.h"
@@ -78,9 +81,8 @@ void GameData::Init_Setting() {
     Register<bool>("SETTING_USE_SFX", useSFX.Get());
     Register<bool>("SETTING_USE_BGM", useBGM.Get());
     Register<bool>("SETTING_USE_VIBRATE", useVibration.Get());
-    ServiceLinks& links = ServiceLinks::Get();
-    if (links.setAudioSwitches)
-        links.setAudioSwitches(useSFX.Get(), useBGM.Get());
+    Korvo::AudioUtil::useSFX = useSFX.Get();
+    Korvo::AudioUtil::useBGM = useBGM.Get();
     UpdateVibrate();
 }
 
@@ -377,8 +379,7 @@ void GameData::UpdateBestScore() {
         return;
     std::int32_t best = scoreBest.Reset(inGameBest.Get());
     Publish<std::int32_t>("SCORE_BEST", best);
-    if (auto& post = ServiceLinks::Get().postBestScore)
-        post(best);
+    Korvo::SocialControl::instance().SetScore(ServiceLinks::Get().leaderScoreId, best);
 }
 
 void GameData::FlushInGameData(bool) {
@@ -547,8 +548,8 @@ void GameData::UpdateSound() {
         volumeSFX = AudioManager::GetCategoryVolume("SFX");
     if (volumeBGM == -1.0f && AudioManager::HasCategory("BGM"))
         volumeBGM = AudioManager::GetCategoryVolume("BGM");
-    if (auto& switches = ServiceLinks::Get().setAudioSwitches)
-        switches(useSFX.Get(), useBGM.Get());
+    Korvo::AudioUtil::useSFX = useSFX.Get();
+    Korvo::AudioUtil::useBGM = useBGM.Get();
     if (volumeSFX != -1.0f)
         AudioManager::SetCategoryVolume("SFX", useSFX.Get() ? volumeSFX : 0.0f);
     if (volumeBGM != -1.0f)
@@ -556,8 +557,7 @@ void GameData::UpdateSound() {
 }
 
 void GameData::UpdateVibrate() {
-    if (auto& enable = ServiceLinks::Get().setVibrationEnabled)
-        enable(useVibration.Get());
+    Korvo::VibrationControl::SetEnabled(useVibration.Get());
 }
 
 // ---- Touch sensitivities

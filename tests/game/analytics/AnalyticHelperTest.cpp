@@ -2,7 +2,6 @@
 
 #include "framework/services/AnalyticControl.h"
 #include "game/core/data/ProductInfo.h"
-#include "game/core/links/ServiceLinks.h"
 #include "game/support/GameTestSupport.h"
 
 namespace Tallyplunk {
@@ -102,12 +101,11 @@ TEST_F(AnalyticHelperTest, ReportsSendOneEventWithTheirParameters) {
 }
 
 TEST_F(AnalyticHelperTest, PurchaseUseAndLoginGoThroughTheFacade) {
-    ServiceLinks::Get().socialUser = [] { return ServiceLinks::SocialUser{"", "User#", "99"}; };
     A::ReportBuy(ProductInfo(ProductItemType::levelUp, 0, 2, Money::DEFAULT_PRICE_AD),
                  A::BuyLocations::ingame);
     A::ReportUse(ProductInfo(ProductItemType::revive, 0, 1, Money{MoneyType::coin, 100}));
     A::ReportLogin();
-    EXPECT_EQ(calls, (std::vector<std::string>{"buy levelUp 2 ingame", "use revive 1 []", "user [] User#",
+    EXPECT_EQ(calls, (std::vector<std::string>{"buy levelUp 2 ingame", "use revive 1 []", "user [] ",
                                                "login [] 99"}));
     EXPECT_TRUE(sent.empty());
 }

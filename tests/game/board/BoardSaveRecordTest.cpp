@@ -1,4 +1,5 @@
 #include <optional>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -87,6 +88,42 @@ TEST_F(BoardSaveRecordTest, RecordsParseToBoardsOrAreRefused) {
         EXPECT_EQ(parsed->reviveCount, c.expected->reviveCount);
     }
     EXPECT_EQ(CountErrors("[FAILED] MakeSavedStage():: "), 14);
+}
+
+TEST_F(BoardSaveRecordTest, DamagedRecordsNeverEscapeTheParser) {
+    // Records cut, spliced and with characters replaced from a fixed seed: each is either
+    // refused or gives a board that the rebuild can place.
+    const std::string base =
+        "style?|3|8|2|4|120|0;3:1:0|-11;1:0:2,0;5:2:6,-12;0:4:5,0;7:1:6|0;8:3:6|0:2,-13:0|5|1";
+    const std::string alphabet = "0123456789-;:|, x";
+    std::mt19937 random(20250131);
+    Engine::Log::SetEchoLevel(Engine::Log::Level::Exception);  // thousands of refusals
+    for (int round = 0; round < 3000; ++round) {
+        std::string record = base;
+        int edits = 1 + static_cast<int>(random() % 4);
+        for (int e = 0; e < edits && !record.empty(); ++e) {
+            std::size_t at = random() % record.size();
+            switch (random() % 3) {
+                case 0:
+                    record[at] = alphabet[random() % alphabet.size()];
+                    break;
+                case 1:
+                    record.erase(at, 1 + random() % 3);
+                    break;
+                default:
+                    record.insert(at, 1, alphabet[random() % alphabet.size()]);
+                    break;
+            }
+        }
+        std::optional<SavedBoard> board;
+        ASSERT_NO_THROW(board = BoardSaveRecord::Parse(record, 5, 7)) << record;
+        if (!board)
+            continue;
+        EXPECT_GE(board->stage, 1) << record;
+        for (const UnitData& unit : board->units)
+            EXPECT_TRUE(unit.x >= 0 && unit.x < 5 && unit.y >= 0 && unit.y < 7) << record;
+    }
+    Engine::Log::SetEchoLevel(Engine::Log::Level::Info);
 }
 
 TEST_F(BoardSaveRecordTest, CompactingMovesUnitsToTheLowestFreeCell) {

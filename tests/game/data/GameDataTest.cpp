@@ -4,9 +4,12 @@
 #include "framework/services/AchieveControl.h"
 #include "framework/services/AdControl.h"
 #include "framework/services/EncryptedPrefs.h"
+#include "framework/services/VibrationControl.h"
+#include "framework/ui/audio/AudioUtil.h"
 #include "game/core/data/GameData.h"
 #include "game/core/links/ServiceLinks.h"
 #include "game/support/GameTestSupport.h"
+#include "platform/audio/AudioManager.h"
 #include "platform/device/Preferences.h"
 
 namespace Tallyplunk {
@@ -331,31 +334,50 @@ TEST_F(GameDataTest, TheStoredNoAdsStateReachesTheAdFacadeAtEveryStart) {
     EXPECT_EQ(told, std::vector<bool>{true});
 }
 
-TEST_F(GameDataTest, SettingsReachTheirServices) {
-    bool vibration = false;
-    bool sfx = true;
-    ServiceLinks::Get().setVibrationEnabled = [&vibration](bool on) { vibration = on; };
-    ServiceLinks::Get().setAudioSwitches = [&sfx](bool useSFX, bool) { sfx = useSFX; };
-    std::int32_t posted = 0;
-    ServiceLinks::Get().postBestScore = [&posted](std::int32_t score) { posted = score; };
+TEST_F(GameDataTest, SettingsReachTheirServicesAndAGameEndReachesTheRewards) {
     int flagsCleared = 0;
     ServiceLinks::Get().clearGameFlags = [&flagsCleared] { ++flagsCleared; };
     ServiceLinks::Get().newUnlockedRewards = [] { return std::vector<std::int32_t>{101}; };
+    Korvo::VibrationControl::SetEnabled(false);
 
     GameData& data = GameData::instance();
-    EXPECT_TRUE(vibration);
+    EXPECT_TRUE(Korvo::VibrationControl::enabled());
     data.ToggleVIBRATE();
-    EXPECT_FALSE(vibration);
+    EXPECT_FALSE(Korvo::VibrationControl::enabled());
     EXPECT_FALSE(data.useVibrate());
     data.ToggleSFX();
-    EXPECT_FALSE(sfx);
+    EXPECT_FALSE(Korvo::AudioUtil::useSFX);
+    EXPECT_TRUE(Korvo::AudioUtil::useBGM);
 
-    data.ResetInGameData();
+    GameData& again = Restart();
+    EXPECT_FALSE(Korvo::VibrationControl::enabled());
+    EXPECT_FALSE(Korvo::AudioUtil::useSFX);
+    ServiceLinks::Get().clearGameFlags = [&flagsCleared] { ++flagsCleared; };
+    ServiceLinks::Get().newUnlockedRewards = [] { return std::vector<std::int32_t>{101}; };
+    again.ResetInGameData();
     EXPECT_EQ(flagsCleared, 1);
-    data.IncrScore(33);
-    data.FlushInGameData(true);
-    EXPECT_EQ(posted, 33);
-    EXPECT_EQ(data.newUnlockedReward, std::vector<std::int32_t>{101});
+    again.IncrScore(33);
+    again.FlushInGameData(true);
+    EXPECT_EQ(again.GetScoreBest(), 33);
+    EXPECT_EQ(again.newUnlockedReward, std::vector<std::int32_t>{101});
+}
+
+TEST_F(GameDataTest, SoundSettingsSilenceTheirCategoryAndGiveBackItsVolume) {
+    Engine::AudioTable table;
+    table.categories = {{"BGM", 0.6f}, {"SFX", 0.9f}};
+    Engine::AudioManager::SetTable(table, emptyRoot);
+    GameData& data = GameData::instance();
+    data.UpdateSound();  // remembers the volumes the audio set-up gave
+    EXPECT_FLOAT_EQ(Engine::AudioManager::GetCategoryVolume("SFX"), 0.9f);
+    data.ToggleSFX();
+    EXPECT_FLOAT_EQ(Engine::AudioManager::GetCategoryVolume("SFX"), 0.0f);
+    EXPECT_FLOAT_EQ(Engine::AudioManager::GetCategoryVolume("BGM"), 0.6f);
+    data.ToggleBGM();
+    data.ToggleSFX();
+    EXPECT_FLOAT_EQ(Engine::AudioManager::GetCategoryVolume("SFX"), 0.9f);
+    EXPECT_FLOAT_EQ(Engine::AudioManager::GetCategoryVolume("BGM"), 0.0f);
+    EXPECT_FALSE(Korvo::AudioUtil::useBGM);
+    EXPECT_TRUE(Bound<bool>("SETTING_USE_SFX"));
 }
 
 }  // namespace
