@@ -26,7 +26,8 @@ public:
 
     template <class Self>
     static void Describe(Engine::Fields<Self>& fields) {
-        fields.Add("type", &VWidgetUseItem::type);
+        // A component's data names its own type under "type", so the item kind is "itemType".
+        fields.Add("itemType", &VWidgetUseItem::type);
         fields.Add("btnUse", &VWidgetUseItem::btnUse);
         fields.Add("widBadge", &VWidgetUseItem::widBadge);
         fields.Method("OnClick_Use", &VWidgetUseItem::OnClick_Use);

@@ -113,5 +113,40 @@ TEST_F(HudTest, TheRefillingButtonGrantsOneItemAfterItsTimeAndTheUseButtonReport
     EXPECT_EQ(uses, 1);
 }
 
+TEST_F(HudTest, TheCountButtonShowsUseWhileOwnedAndBuyOtherwise) {
+    GameData& data = GameData::instance();
+    data.IncrItem(ProductItemType::levelUp, 1, false);
+    Frames(1);
+    Engine::Entity& use = *board->Find("Items/Shuffle/Use");
+    Engine::Entity& buy = *board->Find("Items/Shuffle/Buy");
+    EXPECT_TRUE(use.activeSelf());
+    EXPECT_FALSE(buy.activeSelf());
+    while (data.UseItem(ProductItemType::levelUp)) {
+    }
+    EXPECT_FALSE(use.activeSelf());
+    EXPECT_TRUE(buy.activeSelf());
+
+    // A purchase closes the buy panel with the item owned: it is used at once.
+    auto& button = *board->Find("Items/Shuffle")->GetComponent<WidgetUseItemN>();
+    std::vector<ProductItemType> used;
+    button.onUse().AddListener(
+        Engine::Delegate<void(ProductItemType)>::Lambda([&](ProductItemType type) { used.push_back(type); }));
+    button.Init([](ProductItemType) { return false; });
+    int opened = 0;
+    WidgetUseItemN::openItemBuy = [&](const ProductInfo&, std::function<void()> onClosed) {
+        ++opened;
+        GameData::instance().IncrItem(ProductItemType::levelUp, 1, false);
+        onClosed();
+    };
+    button.OnClick_Buy();
+    EXPECT_EQ(opened, 0);
+    button.Init([](ProductItemType) { return true; });
+    button.OnClick_Buy();
+    WidgetUseItemN::openItemBuy = nullptr;
+    EXPECT_EQ(opened, 1);
+    EXPECT_EQ(used, std::vector<ProductItemType>{ProductItemType::levelUp});
+    EXPECT_TRUE(use.activeSelf());
+}
+
 }  // namespace
 }  // namespace Tallyplunk::Testing
