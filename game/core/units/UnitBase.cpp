@@ -119,8 +119,9 @@ void UnitBase::SetGridPos(std::int32_t gx, std::int32_t gy) {
     y = gy;
     if (model == nullptr)
         return;
-    dragLimitLeft = model->GetLeftLimit(*this, true);
-    dragLimitRight = model->GetRightLimit(*this, true);
+    // Draggable kinds pass through coins and chests, collecting them.
+    dragLimitLeft = model->GetLeftLimit(*this, isDraggable());
+    dragLimitRight = model->GetRightLimit(*this, isDraggable());
 }
 
 void UnitBase::SetCashReward() {

@@ -144,5 +144,22 @@ TEST_F(BoardEffectsTest, CombosCellsAndTheChestTimer) {
     EXPECT_NEAR(Engine::Time::time(), 60.0, 0.5);
 }
 
+TEST_F(BoardEffectsTest, TheGameOverOverlaySlidesInWhileTheBoardShakesAndSettles) {
+    int finished = 0;
+    env->ShowOverlay(Callback::Lambda([&] { ++finished; }));
+    Engine::Transform& overlay = *env->overlay;
+    EXPECT_TRUE(overlay.entity().activeSelf());
+    Frames(5);
+    EXPECT_NE(env->cameraRoot->localPosition(), glm::vec3(0.0f));
+    ASSERT_TRUE(FramesUntil([&] { return finished == 1; }, 120));
+    EXPECT_FLOAT_EQ(overlay.localPosition().y, env->tweenOverlayPosTo);
+    EXPECT_EQ(env->cameraRoot->localPosition(), glm::vec3(0.0f));
+    env->HideOverlay();
+    EXPECT_FALSE(overlay.entity().activeSelf());
+    EXPECT_FLOAT_EQ(overlay.localPosition().y, env->tweenOverlayPosFrom);
+    Frames(5);
+    EXPECT_EQ(finished, 1);
+}
+
 }  // namespace
 }  // namespace Tallyplunk::Testing
