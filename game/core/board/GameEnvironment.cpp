@@ -21,7 +21,7 @@
 #include "platform/scene/Time.h"
 #include "platform/scene/Transform.h"
 #include "platform/tween/TweenManager.h"
-#include "platform/widgets/UITweener.h"
+#include "platform/widgets/tween/UITweener.h"
 
 namespace Tallyplunk {
 

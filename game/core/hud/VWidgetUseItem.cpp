@@ -6,8 +6,8 @@
 #include "game/core/data/GameData.h"
 #include "platform/scene/Entity.h"
 #include "platform/scene/Time.h"
-#include "platform/widgets/UIButton.h"
-#include "platform/widgets/UIProgressBar.h"
+#include "platform/widgets/controls/UIButton.h"
+#include "platform/widgets/controls/UIProgressBar.h"
 
 namespace Tallyplunk {
 

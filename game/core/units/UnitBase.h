@@ -14,7 +14,7 @@
 #include "platform/scene/Fields.h"
 #include "platform/tween/Ease.h"
 #include "platform/tween/Sequence.h"
-#include "platform/widgets/UITweener.h"
+#include "platform/widgets/tween/UITweener.h"
 
 namespace Engine {
 class SortingGroup;

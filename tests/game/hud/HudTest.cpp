@@ -9,7 +9,7 @@
 #include "platform/animation/Animation.h"
 #include "platform/render/scene/TextMesh.h"
 #include "platform/scene/Time.h"
-#include "platform/widgets/UIProgressBar.h"
+#include "platform/widgets/controls/UIProgressBar.h"
 #include "tests/game/units/UnitTestWorld.h"
 
 namespace Tallyplunk::Testing {
