@@ -1,0 +1,11 @@
+#include "framework/services/CloudService.h"
+
+namespace Korvo {
+
+ENGINE_COMPONENT(CloudService);
+
+void CloudService::Save(std::string_view /*data*/, float /*syncDelay*/) {}
+
+void CloudService::Load(LoadedHandler /*onLoaded*/) {}
+
+}  // namespace Korvo

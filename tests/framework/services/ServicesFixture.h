@@ -1,0 +1,59 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "platform/device/DataFolder.h"
+#include "platform/device/Log.h"
+#include "platform/device/Preferences.h"
+#include "platform/scene/Resources.h"
+#include "platform/scene/World.h"
+
+namespace Korvo {
+
+/// A fresh world per test: its own resource and data folders, an in-memory preference
+/// store, and the warning and error lines logged during the test.
+class ServicesFixture : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Engine::World::Reset();
+        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+        root = std::filesystem::temp_directory_path() /
+               ("services-" + std::string(info->test_suite_name()) + "-" + info->name());
+        std::filesystem::remove_all(root);
+        std::filesystem::create_directories(root / "Resources");
+        std::filesystem::create_directories(root / "Data");
+        Engine::Resources::SetRoot(root / "Resources");
+        Engine::DataFolder::SetOverride(root / "Data");
+        Engine::Preferences::OpenInMemory();
+        listener = Engine::Log::AddListener(
+            [this](Engine::Log::Level level, std::string_view message, std::string_view) {
+                if (level != Engine::Log::Level::Info)
+                    logged.emplace_back(message);
+            });
+    }
+    void TearDown() override {
+        Engine::Log::RemoveListener(listener);
+        Engine::World::Reset();
+        Engine::DataFolder::SetOverride({});
+        std::filesystem::remove_all(root);
+    }
+
+    /// Writes a file under the resource folder.
+    void Write(const std::string& path, const std::string& text) {
+        std::filesystem::create_directories((root / "Resources" / path).parent_path());
+        std::ofstream(root / "Resources" / path) << text;
+    }
+    std::filesystem::path DataPath() const { return root / "Data"; }
+
+    std::filesystem::path root;
+    std::vector<std::string> logged;
+    std::uint64_t listener = 0;
+};
+
+}  // namespace Korvo
