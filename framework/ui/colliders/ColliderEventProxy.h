@@ -3,7 +3,7 @@
 #include <string>
 
 #include "platform/scene/Component.h"
-#include "platform/widgets/EventDelegate.h"
+#include "platform/widgets/events/EventDelegate.h"
 
 namespace Korvo {
 
