@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <charconv>
 
+#include <nlohmann/json.hpp>
+
 #include "platform/scene/Component.h"
 #include "platform/scene/FrameLoop.h"
 #include "platform/scene/JsonView.h"
@@ -130,6 +132,35 @@ bool EventDelegate::Execute() {
     const auto invoke = info->invoke;
     invoke(receiver, arguments);
     return true;
+}
+
+std::string EventDelegate::ToJson(const Entity* root) const {
+    if (kind != Kind::Named)
+        return "null";
+    nlohmann::ordered_json out = nlohmann::ordered_json::object();
+    const Entity* aimed = target.Get();
+    if (aimed == nullptr) {
+        out["target"] = nullptr;
+    } else if (root != nullptr && aimed == root) {
+        out["target"] = "";
+    } else {
+        std::string path = aimed->Path();
+        const std::string prefix = root != nullptr ? root->Path() + "/" : std::string();
+        if (!prefix.empty() && path.starts_with(prefix))
+            path = path.substr(prefix.size());
+        out["target"] = path;
+    }
+    if (!component.empty())
+        out["component"] = component;
+    out["method"] = method;
+    nlohmann::ordered_json arguments = nlohmann::ordered_json::array();
+    for (const Parameter& parameter : parameters)
+        arguments.push_back(parameter.value);
+    if (!arguments.empty())
+        out["parameters"] = std::move(arguments);
+    if (oneShot)
+        out["oneShot"] = true;
+    return out.dump();
 }
 
 bool operator==(const EventDelegate& a, const EventDelegate& b) {

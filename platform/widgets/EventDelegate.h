@@ -76,6 +76,11 @@ public:
     /// Calls it; false when it could not be called.
     bool Execute();
 
+    /// The delegate as the JSON that loads it again: its target as a path from `root` (""
+    /// for the root itself; from the scene without a root or for a target outside it). A
+    /// callback bound in code has no data form and gives "null".
+    std::string ToJson(const Entity* root = nullptr) const;
+
     /// The object a parameter's text stands for, or null.
     static Object* ParameterObject(const std::string& text);
 

@@ -4,6 +4,7 @@
 #include "platform/widgets/UICamera.h"
 #include "platform/widgets/UISprite.h"
 #include "platform/widgets/UITweens.h"
+#include "platform/widgets/UIWidget.h"
 
 namespace Engine {
 
@@ -51,9 +52,17 @@ Color UIButtonColor::ColorOf(State of) const {
 void UIButtonColor::SetState(State next, bool immediate) {
     mState = next;
     Entity& tinted = target();
-    if (tinted.GetComponent<UIWidget>() == nullptr)
+    UIWidget* widget = tinted.GetComponent<UIWidget>();
+    if (widget == nullptr)
         return;
-    TweenColor::Begin(tinted, immediate ? 0.0f : duration, ColorOf(next));
+    if (!immediate && duration > 0.0f) {
+        TweenColor::Begin(tinted, duration, ColorOf(next));
+        return;
+    }
+    // No tween is added for a jump, so that a button at rest carries no tweener of its own.
+    if (TweenColor* running = tinted.GetComponent<TweenColor>())
+        running->SetEnabled(false);
+    widget->color = ColorOf(next);
 }
 
 void UIButtonColor::OnEnable() {

@@ -106,7 +106,8 @@ void UICamera::Notify(Entity* target, const std::function<void(IUIEventReceiver&
 }
 
 UIWidget* UICamera::Raycast(glm::vec2 pixel) {
-    std::vector<UICamera*> cameras = State().cameras;
+    // Sorted in place, front camera first: a steady frame allocates nothing here.
+    std::vector<UICamera*>& cameras = State().cameras;
     std::stable_sort(cameras.begin(), cameras.end(), [](UICamera* a, UICamera* b) {
         const Camera* ca = a->camera();
         const Camera* cb = b->camera();

@@ -23,6 +23,10 @@ class UIWidget;
 /// set. While a `UIBlocker` is active every touch is claimed and reports nothing.
 class UICamera : public Component {
 public:
+    /// What the player points with; the desktop's mouse counts as touch input.
+    enum class ControlScheme : std::uint8_t { Mouse, Touch, Controller };
+    static ControlScheme currentScheme() { return ControlScheme::Touch; }
+
     static void Describe(Fields<UICamera>& fields) {
         fields.Add("dragThreshold", &UICamera::dragThreshold);
         fields.Add("doubleClickTime", &UICamera::doubleClickTime);

@@ -44,7 +44,7 @@ TextStyle UILabel::Style() {
                                        : VerticalAlign::Middle;
     if (spacingY != 0.0f) {
         const int skip =
-            fonts.Line(style.font, std::max(1, static_cast<int>(std::lround(fontSize)))).lineSkip;
+            fonts.Line(style.font, std::max(1, static_cast<int>(std::nearbyint(fontSize)))).lineSkip;
         if (skip > 0)
             style.lineSpacing =
                 std::max(0.1f, (static_cast<float>(skip) + spacingY) / static_cast<float>(skip));
@@ -64,19 +64,24 @@ void UILabel::Layout(float pixelScale) {
     const bool freeHeight = freeWidth || overflowMethod == Overflow::ResizeHeight;
     const float boxW = freeWidth ? 0.0f : width;
     const float boxH = freeHeight ? 0.0f : height;
-    const std::string fontName = FontName();
-    std::string key = mText;
-    key += '\x1f' + fontName;
-    for (float number : {fontSize, boxW, boxH, pixelScale, spacingX, spacingY, effectDistance.x,
-                         effectDistance.y, pivot.x, pivot.y})
-        key += '\x1f' + std::to_string(number);
-    for (int number : {static_cast<int>(alignment), static_cast<int>(overflowMethod),
-                       static_cast<int>(multiLine), maxLineCount, static_cast<int>(effectStyle)})
-        key += '\x1f' + std::to_string(number);
-    key += '\x1f' + std::to_string(Graphics::GetAtlas().Generation());
-    if (key == setKey)
+    const float numbers[10] = {
+        fontSize,         boxW,    boxH,   pixelScale, spacingX, spacingY, effectDistance.x,
+        effectDistance.y, pivot.x, pivot.y};
+    const int flags[5] = {static_cast<int>(alignment), static_cast<int>(overflowMethod), multiLine ? 1 : 0,
+                          maxLineCount, static_cast<int>(effectStyle)};
+    const std::uint32_t generation = Graphics::GetAtlas().Generation();
+    const UIFont* reference = font.Get();
+    const std::string& fontName = reference != nullptr ? reference->EffectiveName() : trueTypeFont;
+    if (set.valid && set.text == mText && set.font == fontName && set.atlasGeneration == generation &&
+        std::equal(std::begin(numbers), std::end(numbers), std::begin(set.numbers)) &&
+        std::equal(std::begin(flags), std::end(flags), std::begin(set.flags)))
         return;
-    setKey = std::move(key);
+    set.text = mText;
+    set.font = fontName;
+    std::copy(std::begin(numbers), std::end(numbers), std::begin(set.numbers));
+    std::copy(std::begin(flags), std::end(flags), std::begin(set.flags));
+    set.atlasGeneration = generation;
+    set.valid = true;
     ParseColourTags(mText, Color::White(), plain, colours);
     Graphics::Text().Layout(plain, Style(), boxW, boxH, pixelScale, mLayout, colours);
     CutLines();
@@ -125,10 +130,10 @@ void UILabel::ProcessText() {
 void UILabel::MakePixelPerfect() {
     const Overflow kept = overflowMethod;
     overflowMethod = Overflow::ResizeFreely;
-    setKey.clear();
+    set.valid = false;
     Layout(1.0f);
     overflowMethod = kept;
-    setKey.clear();
+    set.valid = false;
 }
 
 void UILabel::DrawWidget(UIDrawContext& context) {

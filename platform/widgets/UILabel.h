@@ -86,7 +86,16 @@ private:
     TextLayout mLayout;
     std::string plain;
     std::vector<Color> colours;
-    std::string setKey;
+    /// What the last setting was made from; equal inputs reuse it without allocating.
+    struct Inputs {
+        std::string text;
+        std::string font;
+        float numbers[10] = {};
+        int flags[5] = {};
+        std::uint32_t atlasGeneration = 0;
+        bool valid = false;
+    };
+    Inputs set;
 };
 
 template <>

@@ -10,6 +10,16 @@ namespace Engine {
 
 ENGINE_COMPONENT(UIPanel);
 
+void UIPanel::SetClipOffset(glm::vec2 offset) {
+    if (offset == clipOffset)
+        return;
+    clipOffset = offset;
+    if (onClipMove) {
+        auto call = onClipMove;
+        call();
+    }
+}
+
 glm::vec4 UIPanel::finalClipRegion() const {
     return {baseClipRegion.x + clipOffset.x, baseClipRegion.y + clipOffset.y, baseClipRegion.z,
             baseClipRegion.w};
@@ -70,10 +80,12 @@ bool UIPanel::ClipInOutput(const RenderPass& pass, RectI& out) const {
         right = std::min(right, static_cast<float>(pass.clip->Right()));
         bottom = std::min(bottom, static_cast<float>(pass.clip->Bottom()));
     }
-    out.x = static_cast<int>(std::lround(left));
-    out.y = static_cast<int>(std::lround(top));
-    out.w = std::max(0, static_cast<int>(std::lround(right)) - out.x);
-    out.h = std::max(0, static_cast<int>(std::lround(bottom)) - out.y);
+    // Far off-screen regions stay within the range of whole pixels.
+    auto pixel = [](float value) { return static_cast<int>(std::nearbyint(std::clamp(value, -1e7f, 1e7f))); };
+    out.x = pixel(left);
+    out.y = pixel(top);
+    out.w = std::max(0, pixel(right) - out.x);
+    out.h = std::max(0, pixel(bottom) - out.y);
     return true;
 }
 

@@ -5,6 +5,7 @@
 #include <glm/vec2.hpp>
 #include <glm/vec4.hpp>
 
+#include "platform/scene/Delegate.h"
 #include "platform/widgets/UIRect.h"
 
 namespace Engine {
@@ -40,6 +41,12 @@ public:
     glm::vec2 clipOffset{0.0f, 0.0f};
     /// Kept for data; edges are cut sharply.
     glm::vec2 clipSoftness{0.0f, 0.0f};
+
+    /// Runs whenever `SetClipOffset` moves the clip region: wrap-around content re-binds
+    /// its items inside the move.
+    Delegate<void()> onClipMove;
+    /// Moves the clip region and tells `onClipMove`.
+    void SetClipOffset(glm::vec2 offset);
 
     float alpha() const override { return panelAlpha; }
     void SetAlpha(float value) override { panelAlpha = value; }

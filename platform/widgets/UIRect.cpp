@@ -155,6 +155,9 @@ void UIRect::SetSides(float left, float bottom, float, float, bool horizontal, b
 }
 
 void UIRect::OnEnable() {
+    // Rects draw and take touches through the camera that sees their root's layer.
+    if (const UIRoot* top = root())
+        entity().layer = top->entity().layer;
     Renderer::OnEnable();
     if (updateAnchors == AnchorUpdate::OnEnable || updateAnchors == AnchorUpdate::OnUpdate)
         UpdateAnchors();

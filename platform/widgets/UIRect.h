@@ -37,7 +37,8 @@ struct UIAnchor {
 
 /// The base of everything laid out in the UI: widgets, panels and the UI root. A rect has
 /// an extent in its own local space, an alpha that its descendants inherit, and four
-/// optional anchors that place its sides relative to other rects whenever they move.
+/// optional anchors that place its sides relative to other rects whenever they move. A
+/// rect under a UI root takes the root's layer when it is enabled.
 ///
 /// Rects are renderers so that each widget takes its place in the frame's one sort with
 /// the world's sprites; a rect that shows nothing (a panel, the root) adds no items.

@@ -5,6 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/device/Log.h"
 #include "platform/render/scene/Graphics.h"
 #include "platform/scene/Resources.h"
 #include "platform/widgets/UIState.h"
@@ -43,11 +44,13 @@ Sprite* UISprite::sprite() const {
     if (spriteName.empty())
         return nullptr;
     const std::string path = atlas.empty() ? spriteName : atlas + "/" + spriteName;
-    if (path != resolvedPath || !resolved) {
+    if (path != resolvedPath || (!resolved && resolved.WasAssigned())) {
         resolvedPath = path;
         Sprite* found = Graphics::LoadSprite(path);
         if (found != nullptr)
             UISliceTable::Apply(*found);
+        else
+            Log::Error("UISprite: no sprite \"" + path + "\" for " + entity().Path());
         resolved = Ref<Sprite>(found);
     }
     return resolved.Get();

@@ -76,7 +76,8 @@ public:
 
     /// Samples the tweener at `factor` (eased first) and calls `OnUpdate`.
     void Sample(float factor, bool isFinished);
-    void Play(bool forward);
+    /// Plays from where it stands, forward or in reverse, enabling it.
+    virtual void Play(bool forward);
     void PlayForward() { Play(true); }
     void PlayReverse() { Play(false); }
     /// Plays in the other direction from where it stands.

@@ -1,5 +1,6 @@
 #include "platform/widgets/UIWidget.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/scene/Transform.h"
@@ -44,6 +45,20 @@ glm::vec2 UIWidget::SizeInParent() const {
     return {width * scale.x, height * scale.y};
 }
 
+RectF UIWidget::WorldBounds() const {
+    float left = 1e30f, bottom = 1e30f, right = -1e30f, top = -1e30f;
+    for (const glm::vec3& corner : WorldCorners()) {
+        left = std::min(left, corner.x);
+        right = std::max(right, corner.x);
+        bottom = std::min(bottom, corner.y);
+        top = std::max(top, corner.y);
+    }
+    if (!(right > left) || !(top > bottom))
+        return {};
+    const float grow = std::max(right - left, top - bottom) * 0.1f;
+    return {left - grow, bottom - grow, right - left + 2.0f * grow, top - bottom + 2.0f * grow};
+}
+
 bool UIWidget::HitTest(glm::vec3 world) const {
     const glm::vec3 local = transform().InverseTransformPoint(world);
     const RectF r = LocalRect();
@@ -58,13 +73,6 @@ bool UIWidget::HitTest(glm::vec3 world) const {
 }
 
 void UIWidget::OnFill(UIGeometry&) {}
-
-void UIWidget::OnEnable() {
-    // Widgets draw through the camera that sees their root's layer.
-    if (const UIRoot* top = root())
-        entity().layer = top->entity().layer;
-    UIRect::OnEnable();
-}
 
 void UIWidget::Draw(RenderPass& pass) {
     const float shown = finalAlpha();
@@ -87,6 +95,7 @@ void UIWidget::Draw(RenderPass& pass) {
     }
     if (!(context.pixelScale > 0.0f))
         return;
+    lastQueue = context.key.queue;
     DrawWidget(context);
 }
 

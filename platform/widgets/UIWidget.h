@@ -62,6 +62,10 @@ public:
     void MarkAsChanged() { ++changeCount; }
     unsigned changeCount = 0;
 
+    /// The render queue of the draw call that drew the widget last, or -1 before it was
+    /// first drawn; renderers kept in front of or behind a widget follow it.
+    int drawCallQueue() const { return lastQueue; }
+
     /// Whether a world point lies on the widget (inside its rect and its panel's clip).
     bool HitTest(glm::vec3 world) const;
 
@@ -69,7 +73,9 @@ public:
     /// may replace it to build a mesh of their own.
     virtual void OnFill(UIGeometry& geometry);
 
-    void OnEnable() override;
+    /// The world rectangle it covers, a little grown for outlines and shadows, so that
+    /// cameras skip widgets that are off screen (the hidden rows of a list).
+    RectF WorldBounds() const override;
     void Draw(RenderPass& pass) override;
 
 protected:
@@ -77,6 +83,9 @@ protected:
     glm::vec2 SizeInParent() const override;
     /// Adds the widget's items; the base draws nothing.
     virtual void DrawWidget(UIDrawContext&) {}
+
+private:
+    int lastQueue = -1;
 };
 
 }  // namespace Engine

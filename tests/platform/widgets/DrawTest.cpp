@@ -54,6 +54,9 @@ TEST_F(DrawTest, WidgetsSortByPanelDepthThenWidgetDepth) {
     };
     Entity& a = Panel("A", 0);
     Entity& b = Panel("B", 0);
+    // The navigation stack's distances between panels change neither order nor visibility.
+    a.transform().SetLocalPosition({0, 0, -1800});
+    b.transform().SetLocalPosition({0, 0, -600});
     UISprite& red = Sprite("red", a, "red", {0, 0}, {200, 200});
     UISprite& blue = Sprite("blue", a, "blue", {0, 0}, {200, 200});
     Sprite("green", b, "green", {0, 0}, {200, 200}, 100);

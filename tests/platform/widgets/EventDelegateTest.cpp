@@ -1,5 +1,7 @@
 #include "platform/scene/Scene.h"
+#include "platform/scene/Template.h"
 #include "platform/widgets/EventDelegate.h"
+#include "platform/widgets/UIButton.h"
 #include "tests/platform/widgets/WidgetTestSupport.h"
 
 namespace Engine::WidgetTest {
@@ -61,6 +63,31 @@ TEST_F(EventDelegateTest, DelegatesAddedWhileTheListRunsWaitAndRemovedOnesAreSki
     calls.clear();
     list.Execute();
     EXPECT_EQ(calls, (std::vector<std::string>{"a", "late"}));
+}
+
+TEST_F(EventDelegateTest, ANamedDelegateWritesTheJsonThatLoadsItAgain) {
+    Entity& panel = Entity::Create("Panel");
+    Entity& board = Entity::Create("Board", &panel);
+    auto& opener = board.AddComponent<Opener>();
+    EventDelegate call = EventDelegate::Named(opener, "OnClose_PanelPause", true);
+    call.parameters[0].Set(true);
+    const std::string text = call.ToJson(&panel);
+    EXPECT_EQ(text,
+              R"({"target":"Board","component":"Opener","method":"OnClose_PanelPause","parameters":["True"],)"
+              R"("oneShot":true})");
+    EXPECT_EQ(EventDelegate::Lambda([] {}).ToJson(), "null");
+
+    // The text serves as the click list of a button in a template.
+    const auto made = Template::FromText(R"({"name": "Panel", "children": [
+        {"name": "Board", "components": [{"type": "Opener"}]},
+        {"name": "btn", "components": [{"type": "UIButton", "onClick": [)" +
+                                             text + R"(]}]}]})",
+                                         "Written.json");
+    Entity& copy = made->Instantiate();
+    auto& button = *copy.Find("btn")->GetComponent<UIButton>();
+    button.onClick.Execute();
+    EXPECT_EQ(copy.Find("Board")->GetComponent<Opener>()->results, (std::vector<std::string>{"resumed"}));
+    EXPECT_TRUE(button.onClick.empty()) << "one-shot";
 }
 
 TEST_F(EventDelegateTest, ADelegateBoundToADestroyedTargetIsSkipped) {

@@ -54,5 +54,18 @@ TEST_F(LabelTest, OverflowModesWrapShrinkClampAndResize) {
     }
 }
 
+TEST_F(LabelTest, AFontReferenceFollowsItsReplacement) {
+    UIFont normal, korean;
+    korean.fontName = "DroidSansFallback";
+    Entity& entity = Entity::Create("Label", &root->entity());
+    auto& label = entity.AddComponent<UILabel>();
+    label.font = Ref<UIFont>(&normal);
+    EXPECT_EQ(label.FontName(), "Quicksand-Bold");
+    normal.replacement = Ref<UIFont>(&korean);
+    EXPECT_EQ(label.FontName(), "DroidSansFallback");
+    korean.replacement = Ref<UIFont>(&normal);  // a loop stops where it closes
+    EXPECT_EQ(label.FontName(), "DroidSansFallback");
+}
+
 }  // namespace
 }  // namespace Engine::WidgetTest
