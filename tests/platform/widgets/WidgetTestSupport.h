@@ -14,11 +14,11 @@
 #include "platform/scene/Resources.h"
 #include "platform/scene/Transform.h"
 #include "platform/scene/World.h"
-#include "platform/widgets/UICamera.h"
-#include "platform/widgets/UIEventReceiver.h"
-#include "platform/widgets/UIPanel.h"
-#include "platform/widgets/UIRoot.h"
-#include "platform/widgets/UISprite.h"
+#include "platform/widgets/core/UIPanel.h"
+#include "platform/widgets/core/UIRoot.h"
+#include "platform/widgets/events/UICamera.h"
+#include "platform/widgets/events/UIEventReceiver.h"
+#include "platform/widgets/visual/UISprite.h"
 
 namespace Engine::WidgetTest {
 
