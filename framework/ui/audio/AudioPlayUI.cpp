@@ -5,8 +5,8 @@
 #include "framework/ui/audio/AudioUtil.h"
 #include "platform/async/Scheduler.h"
 #include "platform/scene/Entity.h"
-#include "platform/widgets/UIButton.h"
-#include "platform/widgets/UIToggle.h"
+#include "platform/widgets/controls/UIButton.h"
+#include "platform/widgets/controls/UIToggle.h"
 
 namespace Korvo {
 

@@ -7,7 +7,7 @@
 
 #include "framework/ui/audio/AudioPlayBase.h"
 #include "platform/async/Routine.h"
-#include "platform/widgets/UIEventReceiver.h"
+#include "platform/widgets/events/UIEventReceiver.h"
 
 namespace Korvo {
 

@@ -3,11 +3,10 @@
 #include <string>
 
 #include "framework/foundation/DataSetter.h"
+#include "framework/ui/tweens/TweenLabelCounter.h"
 #include "platform/widgets/text/UILabel.h"
 
 namespace Korvo {
-
-class TweenLabelCounter;
 
 /// Shows one text key of the data context on a label: directly, through an optional
 /// composite format with the value as {0} (a format beginning with "@" is a dictionary
@@ -54,6 +53,7 @@ protected:
 private:
     void DirectUpdate(const std::string& value);
     void TweenUpdate(const std::string& value);
+    bool applied = false;
 };
 
 }  // namespace Korvo

@@ -29,7 +29,8 @@ std::int32_t ParseInteger(std::string_view text) {
     return static_cast<std::int32_t>(value);
 }
 
-float TweenSeconds(float amount, float duration, float amountPerDuration, float durationMin, float durationMax) {
+float TweenSeconds(float amount, float duration, float amountPerDuration, float durationMin,
+                   float durationMax) {
     float seconds = 1.0f;
     if (amountPerDuration > 0.0f)
         seconds = amount / amountPerDuration;

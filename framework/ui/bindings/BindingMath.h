@@ -11,6 +11,7 @@ std::int32_t ParseInteger(std::string_view text);
 
 /// The seconds of a tween over `amount`: `duration` seconds, or `amount / amountPerDuration`
 /// of them when that is above 0, kept within the limits that are above 0.
-float TweenSeconds(float amount, float duration, float amountPerDuration, float durationMin, float durationMax);
+float TweenSeconds(float amount, float duration, float amountPerDuration, float durationMin,
+                   float durationMax);
 
 }  // namespace Korvo::BindingMath

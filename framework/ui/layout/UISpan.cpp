@@ -35,7 +35,8 @@ void UISpan::OnDisable() {
 void UISpan::CalcOffset() {
     RecordOrigin();
     offsetY = extraSpan;
-    const float ratio = static_cast<float>(Engine::Screen::height()) / static_cast<float>(Engine::Screen::width());
+    const float ratio =
+        static_cast<float>(Engine::Screen::height()) / static_cast<float>(Engine::Screen::width());
     if (ratio > 2.0f)
         offsetY += (type == SpanType::top ? DEVICE_TALL.top : DEVICE_TALL.bottom) + aosWideExtraSpan;
 }
@@ -60,7 +61,8 @@ bool UISpan::ApplyWhenReady() {
 void UISpan::Apply() {
     waiting.Stop();
     if (!ApplyWhenReady())
-        waiting = Engine::Scheduler::Start(WaitForPurchases(Engine::Ref<UISpan>(this)), Engine::Ref<Object>(this));
+        waiting =
+            Engine::Scheduler::Start(WaitForPurchases(Engine::Ref<UISpan>(this)), Engine::Ref<Object>(this));
 }
 
 Engine::Routine UISpan::WaitForPurchases(Engine::Ref<UISpan> self) {

@@ -69,7 +69,8 @@ std::string Localization2::MultiPart(std::string_view text) {
     } catch (const std::exception& error) {
         // A placeholder the packed text has no argument for is a fault of the pack: show
         // the format as it stands rather than nothing.
-        Engine::Log::Warning(std::string("[KORVO::Localization2] Get:: ") + error.what() + " in '" + format + "'");
+        Engine::Log::Warning(std::string("[KORVO::Localization2] Get:: ") + error.what() + " in '" + format +
+                             "'");
         return format;
     }
 }

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "framework/ui/navigation/LoadingControllerBase.h"
-#include "platform/widgets/UITweener.h"
+#include "platform/widgets/tween/UITweener.h"
 
 namespace Korvo {
 

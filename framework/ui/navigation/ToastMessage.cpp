@@ -2,7 +2,7 @@
 
 #include "framework/foundation/TaskUtil.h"
 #include "platform/scene/Transform.h"
-#include "platform/widgets/UILabel.h"
+#include "platform/widgets/text/UILabel.h"
 
 namespace Korvo {
 

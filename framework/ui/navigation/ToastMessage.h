@@ -8,7 +8,7 @@
 #include "platform/async/TaskHandle.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Delegate.h"
-#include "platform/widgets/UILabel.h"
+#include "platform/widgets/text/UILabel.h"
 
 namespace Korvo {
 

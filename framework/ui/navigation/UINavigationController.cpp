@@ -15,9 +15,9 @@
 #include "platform/scene/Template.h"
 #include "platform/scene/Transform.h"
 #include "platform/scene/World.h"
-#include "platform/widgets/UIPanel.h"
-#include "platform/widgets/UIRoot.h"
-#include "platform/widgets/UIWidget.h"
+#include "platform/widgets/core/UIPanel.h"
+#include "platform/widgets/core/UIRoot.h"
+#include "platform/widgets/core/UIWidget.h"
 
 namespace Korvo {
 

@@ -12,7 +12,7 @@
 #include "framework/ui/tables/SceneInfos.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Delegate.h"
-#include "platform/widgets/UIPanel.h"
+#include "platform/widgets/core/UIPanel.h"
 
 namespace Engine {
 class Template;

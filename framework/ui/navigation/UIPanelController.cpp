@@ -10,11 +10,11 @@
 #include "platform/scene/Entity.h"
 #include "platform/scene/Template.h"
 #include "platform/scene/Transform.h"
-#include "platform/widgets/UIButton.h"
-#include "platform/widgets/UIEventReceiver.h"
-#include "platform/widgets/UIPanel.h"
-#include "platform/widgets/UITweener.h"
-#include "platform/widgets/UIWidget.h"
+#include "platform/widgets/controls/UIButton.h"
+#include "platform/widgets/events/UIEventReceiver.h"
+#include "platform/widgets/core/UIPanel.h"
+#include "platform/widgets/tween/UITweener.h"
+#include "platform/widgets/core/UIWidget.h"
 
 namespace Korvo {
 

@@ -10,8 +10,8 @@
 #include "platform/async/TaskHandle.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Delegate.h"
-#include "platform/widgets/EventDelegate.h"
-#include "platform/widgets/UIPanel.h"
+#include "platform/widgets/events/EventDelegate.h"
+#include "platform/widgets/core/UIPanel.h"
 
 namespace Engine {
 class UIButton;

@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "framework/foundation/Formatter.h"
-#include "platform/widgets/Localization.h"
+#include "platform/widgets/text/Localization.h"
 
 namespace Korvo {
 

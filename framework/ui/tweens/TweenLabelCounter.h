@@ -3,9 +3,9 @@
 #include <cstdint>
 #include <string>
 
-#include "platform/widgets/EventDelegate.h"
-#include "platform/widgets/UILabel.h"
-#include "platform/widgets/UITweener.h"
+#include "platform/widgets/events/EventDelegate.h"
+#include "platform/widgets/text/UILabel.h"
+#include "platform/widgets/tween/UITweener.h"
 
 namespace Korvo {
 

@@ -2,8 +2,8 @@
 
 #include <glm/vec3.hpp>
 
-#include "platform/widgets/UIRect.h"
-#include "platform/widgets/UITweener.h"
+#include "platform/widgets/core/UIRect.h"
+#include "platform/widgets/tween/UITweener.h"
 
 namespace Korvo {
 

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/widgets/UIProgressBar.h"
-#include "platform/widgets/UITweener.h"
+#include "platform/widgets/controls/UIProgressBar.h"
+#include "platform/widgets/tween/UITweener.h"
 
 namespace Korvo {
 

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "platform/widgets/UITweener.h"
+#include "platform/widgets/tween/UITweener.h"
 
 namespace Korvo {
 

@@ -2,7 +2,7 @@
 
 #include "platform/async/TaskHandle.h"
 #include "platform/scene/Component.h"
-#include "platform/widgets/UITweener.h"
+#include "platform/widgets/tween/UITweener.h"
 
 namespace Korvo {
 

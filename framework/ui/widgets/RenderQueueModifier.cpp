@@ -1,7 +1,7 @@
 #include "framework/ui/widgets/RenderQueueModifier.h"
 
 #include "platform/scene/Entity.h"
-#include "platform/widgets/UIPanel.h"
+#include "platform/widgets/core/UIPanel.h"
 
 namespace Korvo {
 

@@ -7,7 +7,7 @@
 
 #include "platform/render/scene/Renderer.h"
 #include "platform/scene/Component.h"
-#include "platform/widgets/UIWidget.h"
+#include "platform/widgets/core/UIWidget.h"
 
 namespace Korvo {
 

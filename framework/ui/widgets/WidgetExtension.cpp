@@ -3,9 +3,9 @@
 #include "platform/render/Image.h"
 #include "platform/render/Texture.h"
 #include "platform/scene/Resources.h"
-#include "platform/widgets/UIButton.h"
-#include "platform/widgets/UILabel.h"
-#include "platform/widgets/UISprite.h"
+#include "platform/widgets/controls/UIButton.h"
+#include "platform/widgets/text/UILabel.h"
+#include "platform/widgets/visual/UISprite.h"
 
 namespace Korvo {
 

@@ -8,7 +8,7 @@
 #include "framework/foundation/ComponentLookups.h"
 #include "framework/foundation/EntityExtension.h"
 #include "platform/scene/Entity.h"
-#include "platform/widgets/UIWidget.h"
+#include "platform/widgets/core/UIWidget.h"
 
 namespace Engine {
 class Texture;

@@ -8,12 +8,12 @@
 #include "platform/render/scene/Camera.h"
 #include "platform/scene/Entity.h"
 #include "platform/scene/Transform.h"
-#include "platform/widgets/UIButton.h"
-#include "platform/widgets/UICamera.h"
-#include "platform/widgets/UIPanel.h"
-#include "platform/widgets/UIRect.h"
-#include "platform/widgets/UIScrollView.h"
-#include "platform/widgets/UITweener.h"
+#include "platform/widgets/controls/UIButton.h"
+#include "platform/widgets/events/UICamera.h"
+#include "platform/widgets/core/UIPanel.h"
+#include "platform/widgets/core/UIRect.h"
+#include "platform/widgets/scroll/UIScrollView.h"
+#include "platform/widgets/tween/UITweener.h"
 
 namespace Korvo {
 

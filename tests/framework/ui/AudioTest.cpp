@@ -14,8 +14,8 @@
 #include "platform/audio/AudioManager.h"
 #include "platform/scene/Entity.h"
 #include "platform/scene/Scene.h"
-#include "platform/widgets/UIButton.h"
-#include "platform/widgets/UIToggle.h"
+#include "platform/widgets/controls/UIButton.h"
+#include "platform/widgets/controls/UIToggle.h"
 #include "tests/framework/ui/UiTestWorld.h"
 
 namespace Korvo {

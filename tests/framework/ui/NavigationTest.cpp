@@ -8,9 +8,9 @@
 #include "platform/render/RenderDevice.h"
 #include "platform/render/scene/SceneRenderer.h"
 #include "platform/scene/Transform.h"
-#include "platform/widgets/UIButton.h"
-#include "platform/widgets/UICamera.h"
-#include "platform/widgets/UITweener.h"
+#include "platform/widgets/controls/UIButton.h"
+#include "platform/widgets/events/UICamera.h"
+#include "platform/widgets/tween/UITweener.h"
 #include "tests/framework/ui/NavigationTestSupport.h"
 
 namespace Korvo::NavigationTest {

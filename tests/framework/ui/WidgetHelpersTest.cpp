@@ -4,8 +4,8 @@
 #include "framework/ui/widgets/WidgetExtension.h"
 #include "platform/render/scene/SpriteRenderer.h"
 #include "platform/scene/Entity.h"
-#include "platform/widgets/UIPanel.h"
-#include "platform/widgets/UISprite.h"
+#include "platform/widgets/core/UIPanel.h"
+#include "platform/widgets/visual/UISprite.h"
 #include "tests/framework/ui/UiTestWorld.h"
 
 namespace Korvo {
