@@ -3,6 +3,7 @@
 #include "platform/async/Scheduler.h"
 #include "platform/async/Waits.h"
 #include "platform/render/scene/Renderer.h"
+#include "platform/scene/Entity.h"
 #include "platform/scene/Time.h"
 
 namespace Korvo {
