@@ -14,6 +14,9 @@ void FrameStepper::Step(float elapsed, std::size_t frameCount, bool loop, bool& 
         if (idx >= count || idx < 0) {
             idx = 0;
             isPlaying = loop;
+            // A run that ends keeps none of the time gathered past its end.
+            if (!isPlaying)
+                deltaTime = 0.0f;
             if (complete)
                 complete();
         }

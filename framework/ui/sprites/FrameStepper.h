@@ -12,7 +12,7 @@ namespace Korvo {
 /// A frame time of 0 or less (a zero duration, a speed of 0 or below) cannot be waited
 /// for: such a frame passes at once, at most one frame per update, and drops the gathered
 /// time, so the stepping never spins. A run that does not loop stops stepping at its
-/// completion, however much time was gathered.
+/// completion, however much time was gathered, and keeps none of it.
 struct FrameStepper {
     float frameTime = 0.0f;
     float deltaTime = 0.0f;
