@@ -139,6 +139,18 @@ TEST_F(ScrollListTest, AListOfThirtyMakesNineRowsAndPagesByFourHundred) {
     EXPECT_FLOAT_EQ(ContentY(), 0.0f);
 }
 
+TEST_F(ScrollListTest, TheScaleEffectEnlargesTheRowInTheMiddle) {
+    list->itemScaleAct = true;
+    list->scaleFactor = 0.8f;
+    list->distLimit = 0.1f;  // world units: a row's height is about 0.104
+    list->Show(30);
+    Frames(2);
+    for (TestRow* row : list->Rows()) {
+        const float expected = row->GetDataId() == 2 ? 1.6f : 0.8f;  // entry 2 stands at the origin
+        EXPECT_NEAR(row->transform().localScale().x, expected, 1e-4f) << row->GetDataId();
+    }
+}
+
 TEST_F(ScrollListTest, ADirectFocusMovesByWholeItems) {
     list->Show(20, ScrollViewListBase::InitialFocusType::DirectMove, 10);
     Frames(2);
