@@ -50,8 +50,6 @@ public:
         fields.Add("loadingPanel", &UINavigationController::loadingPanel);
         fields.Add("blockerPanel", &UINavigationController::blockerPanel);
         fields.Method("GoBack", &UINavigationController::GoBack);
-        fields.Method("ChangeScene", &UINavigationController::ChangeSceneByName);
-        fields.Method("PushPanel", &UINavigationController::PushPanelByName);
     }
 
     // ---- Scene data.
@@ -169,8 +167,6 @@ private:
     void RemoveFromStackAt(std::size_t index);
     void PushAutoPanel();
     void EndToast(ToastMessage* toast);
-    void ChangeSceneByName(std::string type) { ChangeScene(type, false); }
-    void PushPanelByName(std::string type) { PushPanel(type); }
     void AssertRootPanel() const;
     static void Record(const std::string& navigation, const std::string& panel);
 

@@ -11,10 +11,10 @@
 #include "platform/scene/Template.h"
 #include "platform/scene/Transform.h"
 #include "platform/widgets/controls/UIButton.h"
-#include "platform/widgets/events/UIEventReceiver.h"
 #include "platform/widgets/core/UIPanel.h"
-#include "platform/widgets/tween/UITweener.h"
 #include "platform/widgets/core/UIWidget.h"
+#include "platform/widgets/events/UIEventReceiver.h"
+#include "platform/widgets/tween/UITweener.h"
 
 namespace Korvo {
 

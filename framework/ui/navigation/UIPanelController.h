@@ -10,8 +10,8 @@
 #include "platform/async/TaskHandle.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Delegate.h"
-#include "platform/widgets/events/EventDelegate.h"
 #include "platform/widgets/core/UIPanel.h"
+#include "platform/widgets/events/EventDelegate.h"
 
 namespace Engine {
 class UIButton;
@@ -84,7 +84,6 @@ public:
         fields.Add("onClosed", &UIPanelController::onClosed);
         fields.Method("Open", &UIPanelController::Open);
         fields.Method("Close", &UIPanelController::Close);
-        fields.Method("CloseAnimated", &UIPanelController::CloseAnimated);
         fields.Method("Show", &UIPanelController::Show);
         fields.Method("Hide", &UIPanelController::Hide);
     }
@@ -117,8 +116,6 @@ public:
     void Open();
     /// Closes the panel, playing its tweeners back unless `closeImmediate`. Acts once.
     void Close(bool closeImmediate);
-    /// `Close(false)`, for buttons.
-    void CloseAnimated() { Close(false); }
     /// Switch the panel on and off (a panel that is always shown is never switched off).
     void Show();
     void Hide();

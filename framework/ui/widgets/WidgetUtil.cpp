@@ -9,9 +9,9 @@
 #include "platform/scene/Entity.h"
 #include "platform/scene/Transform.h"
 #include "platform/widgets/controls/UIButton.h"
-#include "platform/widgets/events/UICamera.h"
 #include "platform/widgets/core/UIPanel.h"
 #include "platform/widgets/core/UIRect.h"
+#include "platform/widgets/events/UICamera.h"
 #include "platform/widgets/scroll/UIScrollView.h"
 #include "platform/widgets/tween/UITweener.h"
 

@@ -4,6 +4,7 @@
 
 #include "framework/ui/navigation/LoadingController.h"
 #include "framework/ui/navigation/ToastMessage.h"
+#include "platform/device/Log.h"
 #include "platform/render/Image.h"
 #include "platform/render/RenderDevice.h"
 #include "platform/render/scene/SceneRenderer.h"
@@ -263,6 +264,184 @@ TEST_F(NavigationTest, AStackOfPanelsDrawsInOrder) {
     // The gray backdrop darkens the cream screen around the dialog.
     const Engine::Rgba8 corner = image.At(10, 10);
     EXPECT_LT(corner.r, 0xf6);
+
+    // The loading panel covers everything, toasts included.
+    Nav().OpenLoadingPanel(LoadingState::Opened);
+    Frames(1);
+    Engine::Image covered = Engine::SceneRenderer::CaptureFrame(*device);
+    covered.SavePng("/tmp/navigation-loading.png");
+    EXPECT_LT(covered.At(270, 220).r, image.At(270, 220).r) << "the toast lies under the cover";
+}
+
+}  // namespace
+}  // namespace Korvo::NavigationTest
+
+namespace Korvo::NavigationTest {
+namespace {
+
+class PanelDetailTest : public NavigationFixture {
+protected:
+    static bool Has(const std::string& line) {
+        return std::find(Journal().begin(), Journal().end(), line) != Journal().end();
+    }
+    static int Count(const std::string& line) {
+        return static_cast<int>(std::count(Journal().begin(), Journal().end(), line));
+    }
+};
+
+TEST_F(PanelDetailTest, AutoHideTargetsGoOffOnceAndComeBackExactly) {
+    Write("Test/Hider.json", PanelTemplate("Hider", R"({"backdropType": "Transparent"})", false,
+                                           R"(, {"name": "Glow", "components": [{"type": "UIWidget"}]},
+                                                {"name": "Off", "active": false, "components": [{"type": "UIWidget"}]})"));
+    Write("PanelTemplates.json", R"({"type": "PanelTemplates", "templates": [
+        {"name": "hider", "template": "Test/Hider"}, {"name": "plain", "template": "Test/Plain"}]})");
+    Enter("Title");
+    auto* hider = Nav().PushPanel("hider");
+    Engine::Entity* glow = hider->entity().Find("Glow");
+    Engine::Entity* off = hider->entity().Find("Off");
+    hider->autoHideTargets = {glow, off};
+    Settle();
+    auto* first = Nav().PushPanel("plain");
+    EXPECT_FALSE(glow->activeSelf());
+    off->SetActive(true);  // switched on by someone else while covered
+    Nav().PushPanel("plain");
+    Nav().PopPanel();
+    EXPECT_EQ(Top(), first);
+    EXPECT_FALSE(glow->activeSelf()) << "still covered";
+    Nav().PopPanel();
+    EXPECT_TRUE(glow->activeSelf());
+    EXPECT_TRUE(off->activeSelf()) << "only what it switched off is restored, nothing more is touched";
+}
+
+TEST_F(PanelDetailTest, TheBackdropRoutesTouchesAndItsModifiersFollowIt) {
+    Enter("Title");
+    auto* popup = Nav().PushPanel("popup");
+    Settle();
+    ASSERT_NE(popup->backdropTouch(), nullptr);
+    int presses = 0, clicks = 0;
+    popup->CatchFallThroughTouchEvent(Engine::Delegate<void()>::Lambda([&presses] { ++presses; }), false);
+    Push(Engine::PointerPhase::Down, 0, 700);
+    Frames(1);
+    EXPECT_EQ(presses, 1) << "a press is caught when it goes down";
+    Push(Engine::PointerPhase::Up, 0, 700);
+    Frames(1);
+    popup->CatchFallThroughTouchEvent({}, false);
+    popup->CatchFallThroughTouchEvent(Engine::Delegate<void()>::Lambda([&clicks] { ++clicks; }), true);
+    Tap(0, 700);
+    EXPECT_EQ(presses, 1);
+    EXPECT_EQ(clicks, 1);
+
+    // Modifiers follow the backdrop; an empty entry is named and skipped.
+    Engine::Entity& holder = Engine::Entity::Create("fx", &popup->entity());
+    auto& modifier = holder.AddComponent<RenderQueueModifier>();
+    popup->renderQueueModifiers = {nullptr, &modifier};
+    std::vector<std::string> warnings;
+    auto id = Engine::Log::AddListener(
+        [&warnings](Engine::Log::Level level, std::string_view text, std::string_view) {
+            if (level == Engine::Log::Level::Warning)
+                warnings.emplace_back(text);
+        });
+    popup->SetBackdrop(holder, false);
+    Engine::Log::RemoveListener(id);
+    EXPECT_EQ(warnings, std::vector<std::string>{"renderQueueModifiers[0] is NULL"});
+    EXPECT_EQ(holder.transform().localPosition().z, 100.0f);
+}
+
+TEST_F(PanelDetailTest, TheLoadingMaskCallsBackOnceAtItsEndAndTheBlockerWritesEachSwitch) {
+    Enter("Title");
+    auto* loading = Nav().GetLoadingPanel();
+    std::vector<std::string> calls;
+    Nav().OpenLoadingPanel(LoadingState::Opened);
+    EXPECT_EQ(loading->state, LoadingState::Opened);
+    Nav().OpenLoadingPanel(LoadingState::Closing,
+                           Engine::Delegate<void()>::Lambda([&calls] { calls.push_back("first"); }));
+    Frames(2);
+    Nav().OpenLoadingPanel(LoadingState::Closing,
+                           Engine::Delegate<void()>::Lambda([&calls] { calls.push_back("second"); }));
+    EXPECT_EQ(loading->state, LoadingState::Closing);
+    Settle();
+    EXPECT_EQ(calls, std::vector<std::string>{"second"}) << "a later Init replaces the kept callback";
+    EXPECT_EQ(loading->state, LoadingState::Closed);
+
+    const int before = Nav().GetPanelHistoryCount();
+    Nav().ToggleBlockerPanel(true);
+    Nav().ToggleBlockerPanel(true);
+    EXPECT_EQ(Nav().GetPanelHistoryCount(), before + 2);
+    EXPECT_TRUE(Engine::UIBlocker::IsBlocking());
+    Nav().GoBack();
+    Nav().ToggleBlockerPanel(false);
+    EXPECT_FALSE(Engine::UIBlocker::IsBlocking());
+}
+
+TEST_F(PanelDetailTest, AScenesOwnLayersAreOptional) {
+    Write("Scenes/Bare.json", R"({"entities": [{"name": "UI Root", "layer": 5, "components": [
+        {"type": "UIRoot"}, {"type": "UINavigationController"}], "children": [
+        {"name": "Root", "components": [{"type": "UIPanel"}, {"type": "TestPanel"}]}]}]})");
+    Write("Scenes/Empty.json", R"({"entities": [{"name": "UI Root", "components": [
+        {"type": "UIRoot"}, {"type": "UINavigationController"}]}]})");
+    Write("SceneInfos.json", R"({"type": "SceneInfos", "scenes": []})");
+    Engine::SceneManager::LoadSceneNow("Bare");
+    Nav().ShowToastMessage("still here", "UI/ToastMessage");
+    Nav().ChangeSceneToTitle();
+    Nav().ReloadScene();
+    Nav().GoBack();
+    Frames(2);
+    EXPECT_EQ(Engine::SceneManager::ActiveName(), "Bare") << "no title row, no current row: nothing";
+    EXPECT_EQ(Nav().toastMessages().size(), 1u) << "not even the toasts are cleared";
+    EXPECT_EQ(Nav().GetNavigationHistoryLog().find("SCN:"), std::string::npos);
+    EXPECT_EQ(Nav().toastMessageRoot()->parent()->GetComponent<Engine::UIPanel>()->depth, 990);
+    bool called = false;
+    Nav().OpenLoadingPanel(LoadingState::Opening,
+                           Engine::Delegate<void()>::Lambda([&called] { called = true; }));
+    EXPECT_TRUE(called) << "no loading panel passes the callback on";
+    Nav().ToggleBlockerPanel(true);
+    EXPECT_FALSE(Nav().isOpenedBlocker());
+    Nav().ShowToastMessage("UI/Missing");
+    EXPECT_EQ(Nav().toastMessages().size(), 1u) << "a missing template shows nothing";
+    errors.clear();
+    Engine::SceneManager::LoadSceneNow("Empty");
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(errors[0].find("No root panel found."), std::string::npos);
+}
+
+TEST_F(PanelDetailTest, ADynamicRootIsPushedByIdAndCountsAsOpened) {
+    Write("Scenes/Dynamic.json", R"({"entities": [{"name": "UI Root", "layer": 5, "components": [
+        {"type": "UIRoot"}, {"type": "UINavigationController", "isDynamicRoot": true, "rootPanelType": "plain"}]}]})");
+    Engine::SceneManager::LoadSceneNow("Dynamic");
+    ASSERT_NE(Nav().rootPanel(), nullptr);
+    EXPECT_EQ(Nav().rootPanel()->GetPanelType(), "plain");
+    EXPECT_EQ(Nav().rootPanel()->panelDepth(), 155);
+    EXPECT_TRUE(Nav().hasOpenedPanel());
+    EXPECT_EQ(Nav().GetPanelHistoryLog(), "+plain");
+}
+
+TEST_F(PanelDetailTest, AManuallyStartedPanelWaitsForOpenAndAnImmediateCloseRunsItsListsInOrder) {
+    Write("Test/Manual.json", PanelTemplate("Manual", R"({"manuallyStart": true})"));
+    Write("PanelTemplates.json", R"({"type": "PanelTemplates", "templates": [
+        {"name": "manual", "template": "Test/Manual"}]})");
+    Enter("Title");
+    auto* panel = Nav().PushPanel("manual");
+    Settle();
+    EXPECT_FALSE(Has("Manual.Start"));
+    EXPECT_TRUE(Nav().isOpenedBlocker());
+    panel->Open();
+    panel->Open();
+    Settle();
+    EXPECT_EQ(Count("Manual.Start"), 1);
+    EXPECT_FALSE(Nav().isOpenedBlocker());
+
+    std::vector<std::string> order;
+    panel->onClose.Add(Engine::EventDelegate::Lambda([&order] { order.push_back("close"); }));
+    panel->onClosed.Add(Engine::EventDelegate::Lambda([&order] {
+        order.push_back(UINavigationController::instance()->topPanelType() == "STATIC"
+                            ? "closed after the pop"
+                            : "closed");
+    }));
+    panel->Close(true);
+    panel->Close(false);
+    EXPECT_EQ(order, (std::vector<std::string>{"close", "closed after the pop"}));
+    EXPECT_EQ(Count("Manual.BeforeClosing"), 1) << "a panel closes once";
+    EXPECT_TRUE(panel->onClose.empty());
 }
 
 }  // namespace
