@@ -282,3 +282,31 @@ TEST_F(LocalizationTest, LabelsInFourLanguagesDrawEveryGlyph) {
 
 }  // namespace
 }  // namespace Korvo
+
+namespace Korvo {
+namespace {
+
+// The game's own pack and language table: every language of the table has a column, a
+// name of its own on the language button and fonts that load.
+TEST_F(LocalizationTest, TheGamesLanguageTableMatchesItsPack) {
+    Engine::Resources::SetRoot(std::filesystem::path(TALLYPLUNK_SOURCE_DIR) / "Resources");
+    Engine::Localization::Reload();
+    const auto codes = LanguageSettings::instance().GetLanguageCodes();
+    EXPECT_EQ(codes, (std::vector<std::string>{"en", "de", "es", "fr", "pt", "ja", "ko", "zh-cn"}));
+    std::vector<std::string> names;
+    for (const auto& code : codes) {
+        LanguageSettings::instance().SetLanguageCode(code);
+        EXPECT_EQ(Engine::Localization::language(), code);
+        names.push_back(Localization2::Get("@LANGUAGE"));
+        const LanguageSetting& row = *LanguageSettings::instance()[code];
+        for (const auto& path : {row.fontHeader, row.fontNormal, row.fontNumber})
+            EXPECT_NE(Engine::Resources::Load<Engine::UIFont>(path), nullptr) << path;
+    }
+    EXPECT_EQ(names, (std::vector<std::string>{"English", "Deutsch", "Español", "Français", "Português",
+                                               "日本語", "한국어", "简体中文"}));
+    EXPECT_EQ(Normal(), "DroidSansFallback") << "simplified Chinese draws with the fallback face";
+    Engine::Resources::SetRoot(folder);
+}
+
+}  // namespace
+}  // namespace Korvo
