@@ -127,9 +127,10 @@ void ScrollViewListBase::CreateItems() {
     const int count = static_cast<int>(itemDataList.size());
     if (count < static_cast<int>(itemList.size())) {
         while (static_cast<int>(itemList.size()) > count) {
-            ScrollViewItemBase* last = itemList.back();
+            ScrollViewItemBase* last = itemList.back().Get();
             itemList.pop_back();
-            DestroyItem(last);
+            if (last != nullptr)
+                DestroyItem(last);
         }
     } else {
         // New items are numbered after the ones there, so pool position i keeps wrap index
@@ -148,7 +149,7 @@ void ScrollViewListBase::CreateItems() {
             }
             copy.SetName(Formatter::Format("{0:00}", {Variant(i)}));
             item->Init(i, this);
-            itemList.push_back(item);
+            itemList.emplace_back(item);
         }
     }
     UIWrapContentExtend& wrap = *wrapContent;
@@ -174,7 +175,9 @@ void ScrollViewListBase::OnUpdateListItem(Engine::Entity& /*item*/, int realInde
     if (e >= static_cast<int>(itemDataList.size()) || realIndex < 0 ||
         realIndex >= static_cast<int>(itemList.size()))
         return;
-    ScrollViewItemBase* target = itemList[static_cast<std::size_t>(realIndex)];
+    ScrollViewItemBase* target = itemList[static_cast<std::size_t>(realIndex)].Get();
+    if (target == nullptr)
+        return;
     const Data& entry = itemDataList[static_cast<std::size_t>(e)];
     if (ignoreSetData)
         target->SetBaseData(entry);
@@ -183,8 +186,10 @@ void ScrollViewListBase::OnUpdateListItem(Engine::Entity& /*item*/, int realInde
 }
 
 void ScrollViewListBase::UpdateAllItem() {
-    for (ScrollViewItemBase* item : itemList)
-        item->SetData(GetData(item->GetDataId()));
+    for (const auto& entry : itemList) {
+        if (ScrollViewItemBase* item = entry.Get())
+            item->SetData(GetData(item->GetDataId()));
+    }
 }
 
 const ScrollViewListBase::Data& ScrollViewListBase::GetData(int dataId) const {
@@ -204,7 +209,8 @@ int ScrollViewListBase::GetDataIndex(int dataId) const {
 
 int ScrollViewListBase::GetItemIndex(int dataId) const {
     for (std::size_t i = 0; i < itemList.size(); ++i) {
-        if (itemList[i]->GetDataId() == dataId)
+        if (const ScrollViewItemBase* item = itemList[i].Get();
+            item != nullptr && item->GetDataId() == dataId)
             return static_cast<int>(i);
     }
     return -1;
@@ -242,7 +248,8 @@ void ScrollViewListBase::ResetPosition() {
 
 glm::vec3 ScrollViewListBase::GetItemVirtualLocalPos(int dataId) const {
     const float k = static_cast<float>(GetDataIndex(dataId));
-    const glm::vec3 p = itemList.front()->transform().localPosition();
+    const ScrollViewItemBase* first = itemList.empty() ? nullptr : itemList.front().Get();
+    const glm::vec3 p = first != nullptr ? first->transform().localPosition() : glm::vec3(0.0f);
     const float size = static_cast<float>(GetItemSize());
     return IsVertical() ? p - glm::vec3(0.0f, k * size, 0.0f) : p + glm::vec3(k * size, 0.0f, 0.0f);
 }
@@ -275,7 +282,7 @@ void ScrollViewListBase::InitFocusDirect(int n) {
         ignoreSetData = false;
         UpdateAllItem();
     }
-    if (!itemList.empty())
+    if (!itemList.empty() && itemList.front())
         OnFocusItemObject(&itemList.front()->entity());
 }
 
@@ -289,7 +296,7 @@ void ScrollViewListBase::InitFocusCenterOn(int n) {
         };
     }
     if (n < 0) {
-        if (!itemList.empty())
+        if (!itemList.empty() && itemList.front())
             OnFocusItemObject(&itemList.front()->entity());
         return;
     }
@@ -320,7 +327,7 @@ void ScrollViewListBase::CenterOn(int dataId) {
     const int k = GetItemIndex(dataId);
     if (k < 0)
         return;
-    ScrollViewItemBase* item = itemList[static_cast<std::size_t>(k)];
+    ScrollViewItemBase* item = itemList[static_cast<std::size_t>(k)].Get();
     if (Engine::UICenterOnChild* centerer = itemCenterer.Get())
         centerer->CenterOn(item->transform());
     else
@@ -353,7 +360,10 @@ void ScrollViewListBase::OnClick_ScrollUp() {
     const float offset = origin.y - scrollViewTransform->localPosition().y;
     bool found = false;
     float best = 0.0f;
-    for (ScrollViewItemBase* item : itemList) {
+    for (const auto& entry : itemList) {
+        const ScrollViewItemBase* item = entry.Get();
+        if (item == nullptr)
+            continue;
         const float v = item->transform().localPosition().y - offset;
         if (v <= 0.0f && (!found || v > best)) {
             best = v;
@@ -372,7 +382,10 @@ void ScrollViewListBase::OnClick_ScrollDn() {
     const float floor = -(GetClipAreaSize() - static_cast<float>(GetItemSize()));
     bool found = false;
     float best = 0.0f;
-    for (ScrollViewItemBase* item : itemList) {
+    for (const auto& entry : itemList) {
+        const ScrollViewItemBase* item = entry.Get();
+        if (item == nullptr)
+            continue;
         const float v = item->transform().localPosition().y - offset;
         if (v >= floor && (!found || v < best)) {
             best = v;
@@ -419,7 +432,7 @@ void ScrollViewListBase::UpdateData(const Data& data, bool focus) {
     const int k = GetItemIndex(data->dataId);
     if (k < 0)
         return;
-    ScrollViewItemBase* item = itemList[static_cast<std::size_t>(k)];
+    ScrollViewItemBase* item = itemList[static_cast<std::size_t>(k)].Get();
     item->SetData(data);
     if (focus)
         item->SetFocus(true);
@@ -450,8 +463,10 @@ void ScrollViewListBase::AttachToMax() {
 void ScrollViewListBase::ClearItems() {
     if (itemList.empty())
         return;
-    for (ScrollViewItemBase* item : itemList)
-        DestroyItem(item);
+    for (const auto& entry : itemList) {
+        if (ScrollViewItemBase* item = entry.Get())
+            DestroyItem(item);
+    }
     itemList.clear();
     poolMade = false;
 }

@@ -89,7 +89,8 @@ public:
     /// The pool item that shows `data.dataId` draws the new entry; nothing when none does.
     void UpdateData(const Data& data, bool focus);
     void ClearItems();
-    const std::vector<ScrollViewItemBase*>& GetVisibleItems() const { return itemList; }
+    /// The pool, in pool order; a destroyed item reads as null.
+    const std::vector<Engine::Ref<ScrollViewItemBase>>& GetVisibleItems() const { return itemList; }
     void UpdateVisibleItems() { UpdateAllItem(); }
     void CenterOn(int dataId);
     void CenterOnPrev();
@@ -123,7 +124,7 @@ protected:
     int columns = 1;
     Config config;
     std::vector<Data> itemDataList;
-    std::vector<ScrollViewItemBase*> itemList;
+    std::vector<Engine::Ref<ScrollViewItemBase>> itemList;
 
 private:
     static Engine::Routine DoInit(Engine::Ref<ScrollViewListBase> self);

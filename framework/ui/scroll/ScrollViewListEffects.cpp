@@ -56,7 +56,10 @@ Engine::Routine ScrollViewListBase::DoScaleAnimation(Engine::Ref<ScrollViewListB
         if (list == nullptr)
             co_return;
         const bool vertical = list->IsVertical();
-        for (ScrollViewItemBase* item : list->itemList) {
+        for (const auto& entry : list->itemList) {
+            ScrollViewItemBase* item = entry.Get();
+            if (item == nullptr)
+                continue;
             const glm::vec3 at = item->GetScaleTarget().position();
             const float p = std::abs(vertical ? at.y : at.x);
             float scale = list->scaleFactor;
@@ -83,7 +86,10 @@ Engine::Routine ScrollViewListBase::DoDistanceAnimation(Engine::Ref<ScrollViewLi
         ScrollViewListBase* list = self.Get();
         if (list == nullptr)
             co_return;
-        for (ScrollViewItemBase* item : list->itemList) {
+        for (const auto& entry : list->itemList) {
+            ScrollViewItemBase* item = entry.Get();
+            if (item == nullptr)
+                continue;
             const float x = item->transform().position().x;
             const float rate = k > 0.0f ? std::min(std::abs(x - c) * k, 1.0f) : (x == c ? 0.0f : 1.0f);
             item->MoveVisual(x < c ? -rate * item->moveLimit : rate * item->moveLimit);

@@ -45,8 +45,8 @@ public:
     }
     std::vector<TestRow*> Rows() const {
         std::vector<TestRow*> rows;
-        for (auto* item : GetVisibleItems())
-            rows.push_back(static_cast<TestRow*>(item));
+        for (const auto& item : GetVisibleItems())
+            rows.push_back(static_cast<TestRow*>(item.Get()));
         return rows;
     }
     using ScrollViewListBase::SetDataList;
