@@ -168,3 +168,18 @@ TEST_F(ScrollExtrasTest, ItemsShiftTheirChildrenOnlyWithAMarker) {
 
 }  // namespace
 }  // namespace Korvo
+
+namespace Korvo {
+namespace {
+
+TEST_F(ScrollExtrasTest, AFollowerStandsOnWholeUnitsOverItsPoint) {
+    Entity& follower = Entity::Create("follower", panel);
+    follower.layer = 5;
+    auto& follow = follower.AddComponent<UIFollowPosition>();
+    follow.Init(panel->transform().TransformPoint({10.7f, -3.2f, 0.0f}), camera, camera);
+    Frames(1);
+    EXPECT_EQ(follower.transform().localPosition(), glm::vec3(10, -4, 0));
+}
+
+}  // namespace
+}  // namespace Korvo
