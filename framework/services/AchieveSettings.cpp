@@ -64,6 +64,10 @@ std::int32_t AchieveSetting::total() const {
 }
 
 float AchieveSetting::progress() const {
+    // Targets that add up to nothing would divide by zero; such an achievement is either
+    // done or not.
+    if (total() == 0)
+        return isUnlocked() ? 1.0f : 0.0f;
     return static_cast<float>(current()) / static_cast<float>(total());
 }
 

@@ -55,7 +55,7 @@ struct AchieveSetting {
     std::int32_t current() const;
     /// The sum of its conditions' targets, computed once.
     std::int32_t total() const;
-    /// `current` / `total` (a total of 0 gives the float quotient's infinity or NaN).
+    /// `current` / `total`; with a total of 0, 1 when unlocked and else 0.
     float progress() const;
 
 private:

@@ -1,5 +1,7 @@
 #include "framework/services/AnalyticsClientImpl.h"
 
+#include <mutex>
+
 #include "BuildSettings.h"
 #include "framework/foundation/DeviceUtil.h"
 #include "framework/foundation/Formatter.h"
@@ -67,7 +69,15 @@ void AnalyticsClientImpl::TrackServerError(std::string_view code, std::string_vi
 void AnalyticsClientImpl::RecordCustomException(std::string_view name, std::string_view reason,
                                                 std::string_view stackTrace) {
     std::string where = std::string(name) + ": " + std::string(reason);
-    TrackClientError(EVENT_CUSTOM_EXCEPTION, where, DeviceUtil::ParseStackTraceToString(stackTrace));
+    std::string description;
+    {
+        // The log hook reports from any thread, and the trace parser keeps a cache of its
+        // patterns: one report parses at a time.
+        static std::mutex parsing;
+        std::lock_guard guard(parsing);
+        description = DeviceUtil::ParseStackTraceToString(stackTrace);
+    }
+    TrackClientError(EVENT_CUSTOM_EXCEPTION, where, description);
 }
 
 void AnalyticsClientImpl::RecordCustomException(std::string_view name, std::string_view reason,

@@ -4,6 +4,7 @@
 
 #include "platform/device/Clock.h"
 #include "platform/host/Screen.h"
+#include "platform/net/NetworkAccess.h"
 #include "platform/render/RenderDevice.h"
 #include "platform/scene/FrameLoop.h"
 
@@ -11,6 +12,8 @@ namespace Engine {
 
 HeadlessHost::HeadlessHost(const HostOptions& options) {
     SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+    // A headless run talks to nothing but this machine.
+    NetworkAccess::SetLoopbackOnly(true);
     device = RenderDevice::CreateHeadless(options.width, options.height);
     Screen::SetOutputSize(options.width, options.height);
     // Game time and the wall clock both follow the virtual clock.

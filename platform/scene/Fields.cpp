@@ -74,8 +74,10 @@ private:
 template <class I>
 I ReadWhole(const JsonView& data) {
     std::int64_t value = data.AsInt();
-    if (value < static_cast<std::int64_t>(std::numeric_limits<I>::min()) ||
-        static_cast<std::uint64_t>(value) > static_cast<std::uint64_t>(std::numeric_limits<I>::max()))
+    bool below = value < static_cast<std::int64_t>(std::numeric_limits<I>::min());
+    bool above = value > 0 && static_cast<std::uint64_t>(value) >
+                                  static_cast<std::uint64_t>(std::numeric_limits<I>::max());
+    if (below || above)
         throw DataError("number out of range: " + data.Dump());
     return static_cast<I>(value);
 }

@@ -26,24 +26,31 @@ constexpr int maximumTemplateDepth = 24;
 
 // Everything that one instantiation or scene load shares: references wait until the whole
 // tree exists, and components wake once every field is set.
+class NodeContext;
+
 struct Build {
     Scene* scene = nullptr;
-    bool wholeScene = false;
     std::vector<std::function<void()>> deferred;
     std::vector<Component*> created;
     std::vector<Entity*> roots;
+    // The contexts of used templates: references resolve through them after the whole tree
+    // is built, so they live as long as the build.
+    std::vector<std::unique_ptr<NodeContext>> contexts;
+    // Merged nodes of used templates; deferred overrides point into them.
+    std::vector<std::unique_ptr<Json>> merged;
 };
 
-// Resolves references relative to one template's root (or to the scene).
+// Resolves references relative to one template's root, or to the scene for a scene's own nodes.
 class NodeContext final : public LoadContext {
 public:
-    NodeContext(Build& build, std::string file) : build(build), file(std::move(file)) {}
+    NodeContext(Build& build, std::string file, bool fromScene = false)
+        : build(build), file(std::move(file)), fromScene(fromScene) {}
 
     std::string Where() const override {
         return current.empty() ? file : file + " (entity \"" + current + "\")";
     }
     Entity* FindEntity(std::string_view path) const override {
-        if (build.wholeScene)
+        if (fromScene)
             return build.scene->Find(path);
         return root != nullptr ? root->Find(path) : nullptr;
     }
@@ -61,6 +68,7 @@ public:
 
     Build& build;
     std::string file;
+    bool fromScene;
     Entity* root = nullptr;
     std::string current;
 };
@@ -155,7 +163,8 @@ Entity& BuildUsedTemplate(const Json& node, Entity* parent, NodeContext& outer, 
         throw DataError(outer.Where() + ": " + error.what());
     }
     const Json& usedRoot = *static_cast<const Json*>(used->Root().Raw());
-    Json merged = usedRoot;
+    outer.build.merged.push_back(std::make_unique<Json>(usedRoot));
+    Json& merged = *outer.build.merged.back();
     for (auto it = node.begin(); it != node.end(); ++it) {
         if (it.key() != "template" && it.key() != "set" && it.key() != "components" && it.key() != "children")
             merged[it.key()] = it.value();
@@ -163,7 +172,8 @@ Entity& BuildUsedTemplate(const Json& node, Entity* parent, NodeContext& outer, 
     if (!node.contains("name"))
         merged["name"] = usedRoot.value("name", path.substr(path.rfind('/') + 1));
     // The used template's own references resolve from its own root.
-    NodeContext inner(outer.build, path + ".json");
+    outer.build.contexts.push_back(std::make_unique<NodeContext>(outer.build, path + ".json"));
+    NodeContext& inner = *outer.build.contexts.back();
     Entity& entity = BuildNode(merged, parent, inner, depth + 1);
     std::string saved = outer.current;
     outer.current = entity.Path();
@@ -200,7 +210,7 @@ Entity& BuildNode(const Json& node, Entity* parent, NodeContext& context, int de
     Entity& entity = context.build.scene->CreateEntity(name, parent);
     if (parent == nullptr)
         context.build.roots.push_back(&entity);
-    if (context.root == nullptr && !context.build.wholeScene)
+    if (context.root == nullptr && !context.fromScene)
         context.root = &entity;
     std::string saved = context.current;
     context.current = entity.Path();
@@ -411,8 +421,7 @@ void SceneLoader::LoadText(Scene& scene, std::string_view text, std::string_view
         throw DataError(std::string(where) + ": a scene wants {\"entities\": [...]}");
     Build build;
     build.scene = &scene;
-    build.wholeScene = true;
-    NodeContext context(build, std::string(where));
+    NodeContext context(build, std::string(where), true);
     RunBuild(
         build,
         [&] {

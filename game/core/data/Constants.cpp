@@ -1,5 +1,7 @@
 #include "game/core/data/Constants.h"
 
+#include "BuildSettings.h"
+
 #include <numeric>
 
 namespace Tallyplunk {
@@ -34,7 +36,8 @@ std::map<std::int32_t, ChestProduct> ClearRewards() {
 
 }  // namespace
 
-const Constants::Options Constants::ANALYTIC_OPTIONS{{"API_KEY", "TPLK7Q2M9R4X8C3V6N1B"}};
+// The analytics key is a build setting, never a text in the code.
+const Constants::Options Constants::ANALYTIC_OPTIONS{{"API_KEY", BuildSettings::analyticsKey}};
 const Constants::Options Constants::AD_OPTIONS{{"APP_ID", "com.brelvoka.tallyplunk"}};
 
 const std::vector<std::int32_t> Constants::CHEF_PRICES{200,  500,  1000, 1500, 2000, 2200, 2400,

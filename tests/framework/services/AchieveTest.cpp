@@ -142,6 +142,8 @@ TEST_F(AchieveControlTest, IncrementsReportEachUnlockOnce) {
     EXPECT_EQ(setting.current(), 3 + 3);
     EXPECT_EQ(setting.total(), 4);
     EXPECT_FLOAT_EQ(setting.progress(), 1.5f);
+    EXPECT_FLOAT_EQ(AchieveSettings::instance()[102]->progress(), 1.0f);  // no conditions: done
+    EXPECT_FLOAT_EQ(AchieveSettings::instance()[103]->progress(), 0.0f);  // a target of 0, locked
     EXPECT_EQ(control->GetReward(101), 8);
     EXPECT_EQ(control->GetReward(5), 0);
     EXPECT_EQ(AchieveSettings::instance().ids(), (std::vector<std::int32_t>{100, 101, 102, 103}));

@@ -24,6 +24,8 @@ public:
         fields.Add("other", &Probe::other);
         fields.Add("friendEntity", &Probe::friendEntity);
         fields.Add("deactivateOnAwake", &Probe::deactivateOnAwake);
+        fields.Add("order", &Probe::order);
+        fields.Add("mask", &Probe::mask);
         fields.Method("Ping", &Probe::Ping);
     }
 
@@ -43,6 +45,8 @@ public:
     Ref<Probe> other;
     Ref<Entity> friendEntity;
     bool deactivateOnAwake = false;
+    int order = 0;
+    std::uint32_t mask = 0;
 };
 ENGINE_COMPONENT(Probe);
 
@@ -209,6 +213,36 @@ TEST_F(SceneTest, TemplatesUseOtherTemplatesWithOverrides) {
     // Overrides are in place before anything wakes.
     EXPECT_EQ(journal, (std::vector<std::string>{"button.Awake", "button.OnEnable", "ok-text.Awake",
                                                  "ok-text.OnEnable"}));
+}
+
+TEST_F(SceneTest, AUsedTemplateResolvesItsOwnReferencesInsideAScene) {
+    Write("Parts/Pair.json",
+          R"({"name": "Pair", "components": [{"type": "Probe", "label": "pair", "other": "Half"}],
+                                "children": [{"name": "Half", "components": [{"type": "Probe", "label": "half"}]},
+                                             {"template": "Parts/Leaf", "set": {":Probe.label": "leaf-set"}}]})");
+    Write("Parts/Leaf.json", R"({"name": "Leaf", "components": [{"type": "Probe", "label": "leaf"}]})");
+    Write("Scenes/Uses.json", R"({"entities": [{"name": "Half"}, {"template": "Parts/Pair", "name": "first"},
+                                               {"template": "Parts/Pair", "name": "second"}]})");
+    SceneManager::LoadSceneNow("Uses");
+    for (const char* name : {"first", "second"}) {
+        Entity* pair = SceneManager::Active().Find(name);
+        ASSERT_NE(pair, nullptr);
+        EXPECT_EQ(pair->GetComponent<Probe>()->other.Get(), pair->Find("Half")->GetComponent<Probe>())
+            << name;
+        EXPECT_EQ(pair->Find("Leaf")->GetComponent<Probe>()->label, "leaf-set") << name;
+    }
+}
+
+TEST_F(SceneTest, WholeNumbersAreReadWithinTheirTypesRange) {
+    auto made = Template::FromText(R"({"components": [{"type": "Probe", "order": -50, "mask": 4294967295}]})",
+                                   "N.json");
+    Entity& entity = made->Instantiate();
+    EXPECT_EQ(entity.GetComponent<Probe>()->order, -50);
+    EXPECT_EQ(entity.GetComponent<Probe>()->mask, 4294967295u);
+    for (const char* text : {R"({"components": [{"type": "Probe", "mask": -1}]})",
+                             R"({"components": [{"type": "Probe", "order": 2147483648}]})"}) {
+        EXPECT_THROW(Template::FromText(text, "N.json")->Instantiate(), DataError) << text;
+    }
 }
 
 TEST_F(SceneTest, BadDataNamesTheFileAndTheEntity) {

@@ -1,0 +1,7 @@
+#include "framework/services/NTPServers.h"
+
+namespace Korvo {
+
+ENGINE_ASSET(NTPServers);
+
+}  // namespace Korvo

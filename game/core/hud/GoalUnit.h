@@ -1,0 +1,48 @@
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+#include "platform/scene/Component.h"
+#include "platform/scene/Fields.h"
+
+namespace Engine {
+class SpriteRenderer;
+class TextMesh;
+}  // namespace Engine
+
+namespace Korvo {
+class AnimationEndListener;
+}
+
+namespace Tallyplunk {
+
+/// The guest beside the board with the stage's goal block, and the guest's reactions: cross
+/// at a drop that merged nothing, pleased at a merge, delighted at a stage clear.
+class GoalUnit : public Engine::Component {
+public:
+    static constexpr std::string_view ANIM_STATE_IDLE = "LAni_guest_idle";
+    static constexpr std::string_view ANIM_STATE_BAD = "LAni_guest_angry";
+    static constexpr std::string_view ANIM_STATE_GOOD = "LAni_guest_success";
+    static constexpr std::string_view ANIM_STATE_CLEAR = "LAni_guest_clear";
+
+    static void Describe(Engine::Fields<GoalUnit>& fields);
+
+    /// The goal block of the level, the current guest's face, then idle.
+    void SetLevel(std::int32_t level);
+    /// As `NextUnit::PlayAnim`.
+    void PlayAnim(std::string_view state);
+    void ClearMotion();
+    void ClearMotion_Anim();
+    bool WantsUpdates() const override { return false; }
+
+    Engine::Ref<Engine::SpriteRenderer> sprFace;
+    Engine::Ref<Engine::SpriteRenderer> sprShadow;
+    Engine::Ref<Engine::TextMesh> lblLevel;
+    Engine::Ref<Engine::SpriteRenderer> sprGuest;
+    Engine::Ref<Korvo::AnimationEndListener> animGuest;
+    float labelSize = 0.3f;
+    float labelWidth = 0.62f;
+};
+
+}  // namespace Tallyplunk
