@@ -7,7 +7,6 @@
 namespace Korvo {
 
 ENGINE_COMPONENT(UIRoundSprite);
-ENGINE_COMPONENT(UIStylizedLabel);
 
 void UIRoundSprite::SetRound(float value) {
     _round = value;

@@ -4,6 +4,7 @@
 
 #include "framework/ui/layout/UIButton2.h"
 #include "framework/ui/layout/UIFollowPosition.h"
+#include "framework/ui/layout/UIGridReposition.h"
 #include "framework/ui/layout/UIRoundSprite.h"
 #include "framework/ui/layout/UIToggledComponents2.h"
 #include "framework/ui/scroll/ScrollViewItemBase.h"
@@ -179,6 +180,27 @@ TEST_F(ScrollExtrasTest, AFollowerStandsOnWholeUnitsOverItsPoint) {
     follow.Init(panel->transform().TransformPoint({10.7f, -3.2f, 0.0f}), camera, camera);
     Frames(1);
     EXPECT_EQ(follower.transform().localPosition(), glm::vec3(10, -4, 0));
+}
+
+}  // namespace
+}  // namespace Korvo
+
+namespace Korvo {
+namespace {
+
+TEST_F(ScrollExtrasTest, AGridRepositionerLaysOutTwiceAndRests) {
+    Entity& made = Make("Grid", R"({"name": "Grid", "components": [
+        {"type": "UIGrid", "cellWidth": 100, "cellHeight": 100}, {"type": "UIGridReposition"}],
+        "children": [{"name": "a"}, {"name": "b"}, {"name": "c"}]})");
+    auto* again = made.GetComponent<UIGridReposition>();
+    Frames(1);
+    made.Find("b")->transform().SetLocalPosition({999, 999, 0});
+    Frames(2);
+    EXPECT_FALSE(again->enabled()) << "done after its second layout";
+    made.Find("b")->transform().SetLocalPosition({999, 999, 0});
+    again->SetEnabled(true);
+    again->Reposition();
+    EXPECT_NE(made.Find("b")->transform().localPosition(), glm::vec3(999, 999, 0));
 }
 
 }  // namespace
