@@ -1,0 +1,7 @@
+#include "framework/ui/layout/UIStylizedLabel.h"
+
+namespace Korvo {
+
+ENGINE_COMPONENT(UIStylizedLabel);
+
+}  // namespace Korvo
