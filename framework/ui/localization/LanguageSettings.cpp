@@ -49,12 +49,7 @@ void LanguageSettings::Apply(const std::string& language) {
             return;
         code = known.front();
     }
-    const std::string before = Engine::Localization::language();
     Engine::Localization::SetLanguage(code);
-    // The kit tells only active objects; components waiting on inactive ones (a closed
-    // tab, a hidden popup) must show the new language as soon as they appear.
-    if (before != code)
-        Engine::SceneManager::Broadcast("OnLocalize", true);
 }
 
 void LanguageSettings::Redirect(Engine::UIFont* reference, const std::string& path) {

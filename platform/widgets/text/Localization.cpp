@@ -154,7 +154,9 @@ void Localization::SetLanguage(const std::string& name) {
     if (!known)
         return;
     state.current = name;
-    SceneManager::Broadcast("OnLocalize");
+    // Woken components on inactive objects (a closed tab, a hidden popup) hear it too, so
+    // that they show the new language as soon as they appear.
+    SceneManager::Broadcast("OnLocalize", true);
 }
 
 std::string Localization::Get(const std::string& key) {
