@@ -29,15 +29,15 @@ void ScrollViewListBase::InitScrollBar() {
         listener.onPress = [self, pressBefore](Engine::Entity* go, bool isPressed) {
             if (pressBefore)
                 pressBefore(go, isPressed);
-            if (ScrollViewListBase* list = self.Get(); list != nullptr && !isPressed)
-                list->OnScrollBarChanged();
+            if (ScrollViewListBase* list = self.Get())
+                list->OnScrollBarPressed(go, isPressed);
         };
         auto dragBefore = listener.onDrag;
         listener.onDrag = [self, dragBefore](Engine::Entity* go, glm::vec2 delta) {
             if (dragBefore)
                 dragBefore(go, delta);
             if (ScrollViewListBase* list = self.Get())
-                list->OnScrollBarChanged();
+                list->OnScrollBarDragged(go, delta);
         };
     }
     Engine::UIScrollView& view2 = *scrollView;
@@ -45,6 +45,15 @@ void ScrollViewListBase::InitScrollBar() {
     view2.onDragFinished.Add(this, &ScrollViewListBase::OnDragFinished_SB);
     view2.onMomentumMove.Add(this, &ScrollViewListBase::OnMomentumMove_SB);
     view2.onStoppedMoving.Add(this, &ScrollViewListBase::OnStoppedMoving_SB);
+}
+
+void ScrollViewListBase::OnScrollBarPressed(Engine::Entity* /*go*/, bool isPressed) {
+    if (!isPressed)
+        OnScrollBarChanged();
+}
+
+void ScrollViewListBase::OnScrollBarDragged(Engine::Entity* /*go*/, glm::vec2 /*delta*/) {
+    OnScrollBarChanged();
 }
 
 void ScrollViewListBase::OnScrollBarChanged() {

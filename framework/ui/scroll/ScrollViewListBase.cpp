@@ -255,8 +255,8 @@ glm::vec3 ScrollViewListBase::GetItemVirtualLocalPos(int dataId) const {
 }
 
 glm::vec3 ScrollViewListBase::GetCenterLocalPos() const {
-    const glm::vec3 bl = CornerInContent(0);
-    const glm::vec3 tr = CornerInContent(2);
+    const glm::vec3 bl = GetClipAreaBL();
+    const glm::vec3 tr = GetClipAreaTR();
     const glm::vec3 m = (bl + tr) * 0.5f;
     const glm::vec2 pivot = scrollView->contentPivot;
     const float x = pivot.x == 0.0f ? bl.x : (pivot.x == 1.0f ? tr.x : m.x);

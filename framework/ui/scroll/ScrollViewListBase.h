@@ -141,6 +141,14 @@ private:
     bool IsVertical() const;
     float GetClipAreaSize() const;
     glm::vec3 CornerInContent(int corner) const;
+    /// The clipping panel's bottom-left and top-right corners in the wrap content's space,
+    /// and their sides.
+    glm::vec3 GetClipAreaBL() const { return CornerInContent(0); }
+    glm::vec3 GetClipAreaTR() const { return CornerInContent(2); }
+    float GetClipAreaL() const { return GetClipAreaBL().x; }
+    float GetClipAreaR() const { return GetClipAreaTR().x; }
+    float GetClipAreaT() const { return GetClipAreaTR().y; }
+    float GetClipAreaB() const { return GetClipAreaBL().y; }
     bool IsAllItemInClipArea() const;
     void Move(float amount);
     void MoveTo(glm::vec3 targetPos);
@@ -155,6 +163,9 @@ private:
     void OnClick_ScrollUp();
     void OnClick_ScrollDn();
     void OnScrollBarChanged();
+    /// The bar's press and drag notices: a release or a drag moves the content to the bar.
+    void OnScrollBarPressed(Engine::Entity* go, bool isPressed);
+    void OnScrollBarDragged(Engine::Entity* go, glm::vec2 delta);
     void OnSpringPanelFinished_SB();
     void OnDragStarted_SB();
     void OnDragFinished_SB();
