@@ -41,6 +41,7 @@ struct InputState {
     std::vector<Touch> touches;
     std::vector<std::uint32_t> claimed;
     std::uint32_t lastTouchId = 0;
+    Signal<void()> overlayTouchPhase;
     Signal<void()> touchPhase;
 };
 
@@ -232,6 +233,7 @@ void Input::BeginFrame() {
     }
     state.queue = std::move(later);
 
+    state.overlayTouchPhase.Raise();
     state.touchPhase.Raise();
     Gestures::Dispatch();
     ApplicationEvents::DeliverPending();
@@ -302,6 +304,10 @@ bool Input::IsClaimed(std::uint32_t touchId) {
 
 Signal<void()>& Input::OnTouchPhase() {
     return State().touchPhase;
+}
+
+Signal<void()>& Input::OnOverlayTouchPhase() {
+    return State().overlayTouchPhase;
 }
 
 std::size_t Input::PendingEventCount() {

@@ -103,6 +103,9 @@ public:
     /// Raised in every `BeginFrame` after the events are applied and before gestures are
     /// reported; the place for hit tests that claim touches.
     static Signal<void()>& OnTouchPhase();
+    /// Raised just before `OnTouchPhase`: what is drawn over the whole game (an ad card)
+    /// claims its touches here, so that no widget underneath sees them.
+    static Signal<void()>& OnOverlayTouchPhase();
 
     /// Events queued for a later frame.
     static std::size_t PendingEventCount();

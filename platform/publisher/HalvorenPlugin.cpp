@@ -119,7 +119,7 @@ void EnsureShown() {
         });
     }
     if (!state.touches.IsConnected())
-        state.touches = Input::OnTouchPhase().Connect(Delegate<void()>::From(&ClaimTouches));
+        state.touches = Input::OnOverlayTouchPhase().Connect(Delegate<void()>::From(&ClaimTouches));
 }
 
 void NotifyStarted(const Card& card) {

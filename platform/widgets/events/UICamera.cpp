@@ -326,7 +326,9 @@ void UICamera::ProcessTouches() {
     const std::vector<Touch> touches = Input::Touches();
     for (const Touch& touch : touches) {
         if (touch.phase == TouchPhase::Began) {
-            Began(touch, blocked);
+            // A touch that something over the game took is no widget's.
+            if (!Input::IsClaimed(touch.touchId))
+                Began(touch, blocked);
             continue;
         }
         auto found = state.touches.find(touch.touchId);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "platform/input/ApplicationEvents.h"
@@ -55,6 +56,25 @@ TEST_F(InputTest, AConsumedPressIsSeenByNobodyAfterwardsThatFrame) {
     Input::PushKey(Key::Back, true);
     Frame();
     EXPECT_TRUE(Input::GetKeyDown(Key::Back)) << "the next press is the caller's again";
+}
+
+TEST_F(InputTest, TheOverlayClaimsTouchesBeforeTheWidgetLayerLooks) {
+    std::vector<std::string> order;
+    bool claimedWhenWidgetsLooked = false;
+    auto widgets = Input::OnTouchPhase().Connect(Delegate<void()>::Lambda([&] {
+        order.push_back("widgets");
+        for (const auto& touch : Input::Touches())
+            claimedWhenWidgetsLooked = Input::IsClaimed(touch.touchId);
+    }));
+    auto overlay = Input::OnOverlayTouchPhase().Connect(Delegate<void()>::Lambda([&] {
+        order.push_back("overlay");
+        for (const auto& touch : Input::Touches())
+            Input::ClaimTouch(touch.touchId);
+    }));
+    Input::PushPointer(PointerEvent{PointerPhase::Down, 10.0f, 10.0f});
+    Frame();
+    EXPECT_EQ(order, (std::vector<std::string>{"overlay", "widgets"}));
+    EXPECT_TRUE(claimedWhenWidgetsLooked);
 }
 
 TEST_F(InputTest, TouchesWheelAndAccelerometerFollowTheHost) {
