@@ -122,5 +122,62 @@ TEST_F(PanelGameTest, TurnsFromASavedBoardMergeScoreAndCollect) {
     }
 }
 
+TEST_F(PanelGameTest, ThePauseMenuWaitsForTheResolveLoop) {
+    Start("style?|1|6|0|1|0|0;1:0:0|0;1:0:7||0:2,0:2|3|0");
+    const int before = CountErrors("no panel template for \"pause\"");
+    DropAt(0);
+    ASSERT_TRUE(FramesUntil([&] { return game->isWaitingDropAndHit; }, 300));
+    game->OnAppPause();
+    EXPECT_EQ(CountErrors("no panel template for \"pause\""), before);
+    ASSERT_TRUE(SettleTurn());
+    game->OnAppPause();
+    EXPECT_EQ(CountErrors("no panel template for \"pause\""), before + 1);
+}
+
+TEST_F(PanelGameTest, ALevelUpRewardReplacesTheFallingUnitAndClearsItsCell) {
+    Start("style?|1|6|0|1|0|0;1:0:0|0;1:0:7||0:2,0:2|3|0");
+    UnitBase* replaced = UnitBase::From(game->model->currUnit);
+    ASSERT_NE(replaced, nullptr);
+    const std::int32_t oldHash = replaced->hash;
+    const UnitData oldKind = replaced->ToUnitData();
+    game->OnClose_PanelLevelUp(4);
+    for (const auto& row : game->model->grids())
+        for (std::int32_t cell : row)
+            EXPECT_NE(cell, oldHash);
+    ASSERT_TRUE(game->model->currUnit);
+    EXPECT_EQ(game->model->currUnit->GetType(), UnitType::Block);
+    EXPECT_EQ(game->model->currUnit->GetLevel(), 4);
+    ASSERT_FALSE(game->unitQueue.empty());
+    EXPECT_EQ(game->unitQueue.front().type, oldKind.type);
+    EXPECT_EQ(game->unitQueue.front().level, oldKind.level);
+}
+
+TEST_F(PanelGameTest, AClearedRecordOpensTheNextStageWithItsBlocksAndWithoutBlocksAtTheGoal) {
+    Start("style?|1|6|0|1|0|0;1:0:0|0;3:0:7,-11;1:1:7|0;6:2:7|0:7,0:2|3|0");
+    EXPECT_EQ(game->stage, 2);
+    EXPECT_EQ(game->goal, 7);
+    EXPECT_EQ(GameData::instance().GetCurrPlayingGoal(), 7);
+    EXPECT_GE(GameData::instance().GetLastClearedGoal(), 6);
+    EXPECT_EQ(Board(), "0,7=Block3 ");
+    for (const UnitData& queued : game->unitQueue)
+        EXPECT_FALSE(queued.type == UnitType::Block && queued.level >= game->goal);
+    ASSERT_TRUE(game->model->currUnit);
+    EXPECT_LT(game->model->currUnit->GetLevel(), game->goal);
+}
+
+TEST_F(PanelGameTest, ACoinIsCreditedOnceAndSavedInTheSameFrame) {
+    Start("style?|1|6|0|1|0|0;1:0:0|-11;2:3:7||0:2,0:2|3|0");
+    UnitBase* coin = UnitBase::From(game->model->GetUnit(3, 7));
+    ASSERT_NE(coin, nullptr);
+    ASSERT_EQ(coin->type(), UnitType::Coin);
+    game->HitCoin(coin);
+    game->HitCoin(coin);
+    EXPECT_EQ(GameData::instance().GetCoin() - coinsBefore, 4);
+    auto saved = BoardSaveRecord::Parse(GameData::instance().GetGameData(), 5, 8);
+    ASSERT_TRUE(saved.has_value());
+    for (const UnitData& unit : saved->units)
+        EXPECT_NE(unit.type, UnitType::Coin);
+}
+
 }  // namespace
 }  // namespace Tallyplunk::Testing
