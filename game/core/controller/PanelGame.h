@@ -254,6 +254,10 @@ private:
     void BeginResolve(UnitRef dropped);
     void EndResolve(std::int32_t mergeCountBefore);
     void SpawnNextTurnUnit();
+    /// Puts the falling or set-aside unit's kind at the head of the queue and takes it off.
+    void CarryOverCurrentUnit();
+    /// Ends item mode releasing the set-aside unit, which then stops being the current unit.
+    void ReleaseKeptUnit(bool checkError);
     void FlowInit_Start();
     void FlowInit_Agreement();
     void FirstDropMilestone();

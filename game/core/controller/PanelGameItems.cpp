@@ -111,7 +111,7 @@ void PanelGame::DoShuffle() {
     Korvo::ListExtension::Shuffle(a);
     if (tweenShuffle.IsActive())
         tweenShuffle.Kill();
-    tweenShuffle = Engine::Sequence();
+    tweenShuffle = Engine::TweenManager::NewSequence();
     auto moveTo = [this](UnitBase* unit, glm::vec3 to) {
         Engine::Ref<Engine::Transform> moved(&unit->transform());
         Engine::Tween tween =
@@ -177,15 +177,13 @@ Engine::Task<> PanelGame::CheckItemUseAsync(Engine::Ref<PanelGame> self) {
     GameModel& board = *self->model;
     const bool dead = board.CheckDead();
     if (dead || self->goal == self->levelMax) {
-        // The set-aside unit is released and must not stay the current unit.
-        UnitRef kept = board.keepedUnit;
-        board.ExitItemMode(false, true);
-        if (kept && board.currUnit == kept)
-            board.currUnit.Reset();
-        if (dead)
+        // A stage clear carries the set-aside unit's kind into the next stage before it goes.
+        if (dead) {
+            self->ReleaseKeptUnit(true);
             self->OnGameOver();
-        else
+        } else {
             self->OnStageClear();
+        }
         co_return;
     }
     board.ExitItemMode(true, true);

@@ -65,8 +65,7 @@ void PanelGame::ResetEnv(bool hideGoal, bool resetGuestId) {
     touchGestureFired = dragStarted = touchCanceled = dragging = false;
     elapsed = idleElapsed = 0.0f;
     isDead = false;
-    if (model)
-        model->ExitItemMode(false, false);
+    ReleaseKeptUnit(false);
     env->ToggleTouchCells(false);
     canUseItem = false;
     env->ResetCombo();
@@ -312,6 +311,8 @@ void PanelGame::NextStage() {
     if (waitNextStage)
         return;
     waitNextStage = true;
+    // The falling or set-aside unit goes to the queue before the reset releases it.
+    CarryOverCurrentUnit();
     ResetEnv(false, true);
     SaveGameStatus();
     FlowStageClear();
@@ -354,7 +355,8 @@ void PanelGame::FlowStageClear_Anim() {
     }
     if (tweenClear.IsActive())
         tweenClear.Kill();
-    tweenClear = Engine::Sequence();
+    tweenClear = Engine::TweenManager::NewSequence();
+    bool anyFalls = false;
     for (const UnitRef& ref : model->units) {
         UnitBase* unit = UnitBase::From(ref);
         if (unit == nullptr || unit == goalBlock)
@@ -370,8 +372,14 @@ void PanelGame::FlowStageClear_Anim() {
                                                       tweenClearFallPosY, tweenClearFallDuration);
         fall.SetEase(tweenClearFallEase);
         tweenClear.Insert(Korvo::MathUtil::RandomRangeFloat(0.0f, tweenClearFallStartDelayRandom), fall);
+        anyFalls = true;
     }
     Engine::Ref<PanelGame> self(this);
+    if (!anyFalls) {
+        // Nothing to animate: an empty sequence would never report its end.
+        FlowStageClear_End();
+        return;
+    }
     tweenClear.OnComplete([self] {
         if (self)
             self->FlowStageClear_End();
@@ -379,19 +387,43 @@ void PanelGame::FlowStageClear_Anim() {
     tweenClear.Play();
 }
 
+void PanelGame::CarryOverCurrentUnit() {
+    if (!model)
+        return;
+    UnitRef carried = model->isItemMode && model->keepedUnit ? model->keepedUnit : model->currUnit;
+    if (!carried)
+        return;
+    UnitData kind(carried->GetType(), carried->GetLevel(), 0, 0);
+    if (unitQueue.empty())
+        unitQueue.push_back(kind);
+    else if (!(unitQueue.front().type == kind.type && unitQueue.front().level == kind.level))
+        unitQueue.insert(unitQueue.begin(), kind);
+    if (model->isItemMode && model->keepedUnit) {
+        ReleaseKeptUnit(false);
+    } else {
+        std::erase(model->units, carried);
+        if (carried->GetY() >= 0 && model->GetCell(carried->GetX(), carried->GetY()) == carried->GetHash())
+            model->SetCell(carried->GetX(), carried->GetY(), 0);
+        carried->Release();
+        model->currUnit.Reset();
+    }
+}
+
+void PanelGame::ReleaseKeptUnit(bool checkError) {
+    if (!model)
+        return;
+    // A released set-aside unit must not stay the current unit.
+    UnitRef kept = model->keepedUnit;
+    model->ExitItemMode(false, checkError);
+    if (kept && model->currUnit == kept)
+        model->currUnit.Reset();
+}
+
 void PanelGame::FlowStageClear_End() {
     env->HideGoal();
-    UnitRef carried = model->isItemMode && model->keepedUnit ? model->keepedUnit : model->currUnit;
-    if (carried) {
-        UnitData kind(carried->GetType(), carried->GetLevel(), 0, 0);
-        if (unitQueue.empty())
-            unitQueue.push_back(kind);
-        else if (!(unitQueue.front().type == kind.type && unitQueue.front().level == kind.level))
-            unitQueue.insert(unitQueue.begin(), kind);
-    }
+    CarryOverCurrentUnit();
     model->currUnit.Reset();
-    if (model->isItemMode)
-        model->ExitItemMode(false, false);
+    ReleaseKeptUnit(false);
     nextStageUnits = RemoveUnits(goal);
     Engine::Ref<PanelGame> self(this);
     const std::int32_t next = stage + 1;

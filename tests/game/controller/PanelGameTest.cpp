@@ -179,5 +179,23 @@ TEST_F(PanelGameTest, ACoinIsCreditedOnceAndSavedInTheSameFrame) {
         EXPECT_NE(unit.type, UnitType::Coin);
 }
 
+TEST_F(PanelGameTest, ASetAsideUnitReleasedAtAStageClearIsCarriedButNoLongerCurrent) {
+    Start("style?|1|6|0|1|0|0;3:0:0|0;1:0:7||0:2,0:2|3|0");
+    const UnitData kept = game->model->currUnit->ToUnitData();
+    game->model->EnterItemMode(ProductItemType::bomb);
+    game->model->SetKeepedUnit();
+    game->NextStage();
+    EXPECT_FALSE(game->model->currUnit);
+    EXPECT_FALSE(game->model->keepedUnit);
+    EXPECT_FALSE(game->model->isItemMode);
+    ASSERT_FALSE(game->unitQueue.empty());
+    EXPECT_EQ(game->unitQueue.front().type, kept.type);
+    EXPECT_EQ(game->unitQueue.front().level, kept.level);
+    // The stage clear runs on to the next stage, whose first falling unit is the carried one.
+    ASSERT_TRUE(FramesUntil([&] { return game->stage == 2 && game->CanInteraction(); }, 900))
+        << game->GetPanelDescription();
+    EXPECT_EQ(game->model->currUnit->GetLevel(), kept.level);
+}
+
 }  // namespace
 }  // namespace Tallyplunk::Testing
