@@ -197,5 +197,33 @@ TEST_F(PanelGameTest, ASetAsideUnitReleasedAtAStageClearIsCarriedButNoLongerCurr
     EXPECT_EQ(game->model->currUnit->GetLevel(), kept.level);
 }
 
+TEST_F(PanelGameTest, ABombRemovesEveryBlockOfItsLevelAndIsSpentAndSavedAtOnce) {
+    Start("style?|1|6|0|1|0|0;4:0:0|0;1:0:7,0;1:2:7,0;2:3:7,0;1:4:7||0:2,0:2|3|0");
+    GameData& data = GameData::instance();
+    data.IncrItem(ProductItemType::bomb, 1, false);
+    const bool had = data.HasItem(ProductItemType::bomb);
+    ASSERT_TRUE(had);
+    game->model->EnterItemMode(ProductItemType::bomb);
+    game->model->SetKeepedUnit();
+    UnitBase* target = UnitBase::From(game->model->GetUnit(2, 7));
+    ASSERT_NE(target, nullptr);
+    game->OnClose_PanelItemUse(target);
+    auto saved = BoardSaveRecord::Parse(data.GetGameData(), 5, 8);
+    ASSERT_TRUE(saved.has_value());
+    ASSERT_EQ(saved->units.size(), 1u);
+    EXPECT_EQ(saved->units[0].level, 2);
+    ASSERT_TRUE(FramesUntil([&] { return game->CanInteraction(); }, 900)) << game->GetPanelDescription();
+    EXPECT_EQ(Board(), "3,7=Block2 ");
+    EXPECT_EQ(game->model->currUnit->GetLevel(), 4);
+}
+
+TEST_F(PanelGameTest, ARecordThatDoesNotParseIsReportedAndStageOneStarts) {
+    Start("style?|1|6|zero");
+    EXPECT_GE(CountErrors("[FAILED] MakeSavedStage()"), 1);
+    EXPECT_EQ(game->stage, 1);
+    EXPECT_EQ(game->goal, 6);
+    EXPECT_EQ(Board(), "");
+}
+
 }  // namespace
 }  // namespace Tallyplunk::Testing
