@@ -6,7 +6,6 @@
 #include "game/core/data/GameData.h"
 #include "game/core/startup/G.h"
 #include "game/core/startup/Game.h"
-#include "game/core/startup/PanelStatic.h"
 #include "game/core/startup/SceneGame.h"
 #include "game/core/startup/SceneSplash.h"
 #include "game/core/startup/SceneTitle.h"
@@ -17,7 +16,6 @@ namespace Tallyplunk {
 ENGINE_COMPONENT_ORDERED(SceneSplash, -30);
 ENGINE_COMPONENT_ORDERED(SceneTitle, -30);
 ENGINE_COMPONENT_ORDERED(SceneGame, -30);
-ENGINE_COMPONENT(PanelStatic);
 
 void SceneSplash::OnAwake() {
     GameData::instance().UpdateSound();

@@ -61,7 +61,7 @@ void PanelSplash::OnDestroy() {
     waitTask.Stop();
     if (Engine::UICamera::fallThrough() == &entity())
         Engine::UICamera::SetFallThrough(nullptr);
-    UIPanelController::OnDestroy();
+    PanelBase::OnDestroy();
 }
 
 }  // namespace Tallyplunk

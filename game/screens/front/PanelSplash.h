@@ -1,6 +1,6 @@
 #pragma once
 
-#include "framework/ui/navigation/UIPanelController.h"
+#include "game/core/PanelBase.h"
 #include "platform/animation/Animation.h"
 #include "platform/async/TaskHandle.h"
 #include "platform/widgets/events/UIEventReceiver.h"
@@ -10,10 +10,10 @@ namespace Tallyplunk {
 /// The root panel of the first scene: plays the splash animation, waits and moves on to the
 /// title by itself; a tap that no widget claims moves on at once, but only from
 /// `waitDurationMin` on.
-class PanelSplash : public Korvo::UIPanelController, public Engine::IUIEventReceiver {
+class PanelSplash : public PanelBase, public Engine::IUIEventReceiver {
 public:
     static void Describe(Engine::Fields<PanelSplash>& fields) {
-        UIPanelController::Describe(fields);
+        PanelBase::Describe(fields);
         fields.Add("anim", &PanelSplash::anim);
         fields.Add("waitDuration", &PanelSplash::waitDuration);
         fields.Add("waitDurationMin", &PanelSplash::waitDurationMin);

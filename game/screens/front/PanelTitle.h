@@ -1,6 +1,6 @@
 #pragma once
 
-#include "framework/ui/navigation/UIPanelController.h"
+#include "game/core/PanelBase.h"
 #include "platform/scene/Entity.h"
 #include "platform/widgets/controls/UIButton.h"
 
@@ -10,10 +10,10 @@ namespace Tallyplunk {
 /// offer stage selection once the first skip goal has been cleared, or start a new game),
 /// options, the no-ads product, the leaderboard, the chef shop and the chef book. Every button
 /// reports "TITLE_ACTION" before it acts. `btnNoAds` and `btnLeaderboard` may be left out.
-class PanelTitle : public Korvo::UIPanelController {
+class PanelTitle : public PanelBase {
 public:
     static void Describe(Engine::Fields<PanelTitle>& fields) {
-        UIPanelController::Describe(fields);
+        PanelBase::Describe(fields);
         fields.Add("btnPlay", &PanelTitle::btnPlay);
         fields.Add("btnOption", &PanelTitle::btnOption);
         fields.Add("btnLeaderboard", &PanelTitle::btnLeaderboard);
@@ -49,9 +49,9 @@ private:
 
 /// The waiting panel "social_login" shown while a platform login runs; the back key cannot
 /// close it, the handler that pushed it removes it.
-class PanelSocialLogin : public Korvo::UIPanelController {
+class PanelSocialLogin : public PanelBase {
 public:
-    static void Describe(Engine::Fields<PanelSocialLogin>& fields) { UIPanelController::Describe(fields); }
+    static void Describe(Engine::Fields<PanelSocialLogin>& fields) { PanelBase::Describe(fields); }
 
     void GoBack() override {}
 };
