@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "framework/ui/navigation/UINavigationController.h"
 #include "platform/host/Screen.h"
 #include "tools/driver/DriverSession.h"
 #include "tools/driver/TallyplunkProbe.h"
@@ -106,6 +107,10 @@ TEST_F(FrontScreensPlay, BackKeyOnSplashAndTitleLeavesTheSceneAlone) {
     EXPECT_EQ(Run("state")["scene"], "Splash");
     EXPECT_FALSE(Engine::Screen::QuitRequested());
     Run("settle");
+    Korvo::UINavigationController::instance()->ToggleBlockerPanel(true);
+    Run("back");
+    EXPECT_FALSE(Engine::Screen::QuitRequested()) << "the back key waits while the input blocker is on";
+    Korvo::UINavigationController::instance()->ToggleBlockerPanel(false);
     Run("back");
     Json title = Run("state");
     // The title's row does not allow going back: the application is asked to quit, the scene stays.

@@ -45,13 +45,24 @@ const char* TypeName(G::LogType type) {
     return type == G::LogType::Exception ? "Exception" : "Error";
 }
 
+// The flags are plain statics that any test may set, so every world reset puts them back,
+// whether or not the set-up ran in that world.
+void ResetAndStayHooked() {
+    G::ResetForTests();
+    Engine::World::AddResetHook(&ResetAndStayHooked);
+}
+
+const bool resetHooked = [] {
+    Engine::World::AddResetHook(&ResetAndStayHooked);
+    return true;
+}();
+
 }  // namespace
 
 void G::InitEngineSetting() {
     if (isInited)
         return;
     isInited = true;
-    Engine::World::AddResetHook([] { ResetForTests(); });
     Engine::Screen::SetSleepTimeout(kSystemSleepSetting);
     InitEngineSetting_Mobile();
     InitEngineSetting_Mobile_Android();

@@ -1,11 +1,8 @@
 #pragma once
 
 #include "framework/ui/input/IBackButtonTarget.h"
+#include "framework/ui/navigation/UINavigationController.h"
 #include "platform/scene/Component.h"
-
-namespace Korvo {
-class UINavigationController;
-}
 
 namespace Tallyplunk {
 
