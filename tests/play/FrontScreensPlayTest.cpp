@@ -118,4 +118,15 @@ TEST_F(FrontScreensPlay, BackKeyOnSplashAndTitleLeavesTheSceneAlone) {
     EXPECT_TRUE(Engine::Screen::QuitRequested());
 }
 
+TEST_F(FrontScreensPlay, BackKeyCannotCloseTheLoginWaitingPanel) {
+    Run("settle");
+    ASSERT_NE(Korvo::UINavigationController::instance()->PushPanel("social_login"), nullptr);
+    Run("step 30");
+    Run("back");
+    Run("step 30");
+    Json state = Run("state");
+    EXPECT_EQ(state["panels"], Json::array({"STATIC", "social_login"}));
+    EXPECT_FALSE(Engine::Screen::QuitRequested());
+}
+
 }  // namespace
