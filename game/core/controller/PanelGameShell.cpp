@@ -1,0 +1,431 @@
+// The board controller's shell: wake and start-up with the consent and tutorial gates, the
+// per-frame update, buttons, application pause and resume, and the status texts.
+#include <memory>
+
+#include "framework/foundation/DeviceUtil.h"
+#include "framework/foundation/Formatter.h"
+#include "framework/services/AdControl.h"
+#include "framework/services/DebugControl.h"
+#include "framework/services/IAPControl.h"
+#include "framework/services/SocialControl.h"
+#include "framework/services/VibrationControl.h"
+#include "framework/ui/navigation/LoadingControllerBase.h"
+#include "framework/ui/navigation/UINavigationController.h"
+#include "game/core/PanelGameLoading.h"
+#include "game/core/analytics/AnalyticHelper.h"
+#include "game/core/board/BoardSaveRecord.h"
+#include "game/core/board/GameEnvironment.h"
+#include "game/core/board/GameModel.h"
+#include "game/core/controller/PanelGame.h"
+#include "game/core/data/GameData.h"
+#include "game/core/hud/UnitDragGuide.h"
+#include "game/core/hud/VWidgetUseItem.h"
+#include "game/core/units/UnitBase.h"
+#include "platform/async/Waits.h"
+#include "platform/device/Log.h"
+#include "platform/input/Gestures.h"
+#include "platform/scene/Entity.h"
+#include "platform/scene/Time.h"
+#include "platform/tween/TweenManager.h"
+#include "platform/widgets/controls/UIButton.h"
+
+namespace Tallyplunk {
+
+ENGINE_COMPONENT(PanelGame);
+
+using Analytics = AnalyticHelper;
+
+void PanelGame::Describe(Engine::Fields<PanelGame>& fields) {
+    PanelBase::Describe(fields);
+    fields.Add("btnPause", &PanelGame::btnPause);
+    fields.Add("btnNoAds", &PanelGame::btnNoAds);
+    fields.Add("btnShop", &PanelGame::btnShop);
+    fields.Add("TEST_btnReport", &PanelGame::TEST_btnReport);
+    fields.Add("env", &PanelGame::env);
+    fields.Add("guide", &PanelGame::guide);
+    fields.Add("btnUseItem", &PanelGame::btnUseItem);
+    fields.Add("tweenClearFallDuration", &PanelGame::tweenClearFallDuration);
+    fields.Add("tweenClearFallStartDelayRandom", &PanelGame::tweenClearFallStartDelayRandom);
+    fields.Add("tweenClearFallPosY", &PanelGame::tweenClearFallPosY);
+    fields.Add("tweenClearFallEase", &PanelGame::tweenClearFallEase);
+    fields.Add("tweenNextRandomMin", &PanelGame::tweenNextRandomMin);
+    fields.Add("tweenNextRandomMax", &PanelGame::tweenNextRandomMax);
+    fields.Add("tweenNextRandomStep", &PanelGame::tweenNextRandomStep);
+    fields.Add("hideOnTutotial", &PanelGame::hideOnTutotial);
+    fields.Add("condLevelUpMergeCount", &PanelGame::condLevelUpMergeCount);
+    fields.Add("condLevelUpIdleTime", &PanelGame::condLevelUpIdleTime);
+    fields.Add("pivotComboMessage", &PanelGame::pivotComboMessage);
+    fields.Add("tweenShuffleDuration", &PanelGame::tweenShuffleDuration);
+    fields.Add("tweenShuffleDelayIncr", &PanelGame::tweenShuffleDelayIncr);
+    fields.Add("tweenShuffleEase", &PanelGame::tweenShuffleEase);
+    fields.Method("OnClose_PanelPause", &PanelGame::OnClose_PanelPause);
+    fields.Method("OnClose_PanelGameOver", &PanelGame::OnClose_PanelGameOver);
+    fields.Method("OnClose_PanelLevelUp", &PanelGame::OnClose_PanelLevelUp);
+    fields.Method("OnClick_Report", &PanelGame::OnClick_Report);
+}
+
+PanelGame::PanelGame() {
+    hideBannerAdOnDisable = true;
+}
+
+PanelGame::~PanelGame() = default;
+
+void PanelGame::OnAwake() {
+    const bool passGameLoading = Korvo::UINavigationController::GetSceneHistoryCount() > 0;
+    Engine::Log::Info(
+        Korvo::Formatter::Format("[KORVO::PanelGame] OnAwake:: passGameLoading={0}", {passGameLoading}));
+    if (passGameLoading) {
+        (void)Korvo::IAPControl::instance();
+        (void)Korvo::SocialControl::instance().canUse();
+    }
+    isInitializedStore = true;
+    isInitializedSocial = true;
+}
+
+void PanelGame::OnStart() {
+    startTask = DoCheckStart(Engine::Ref<PanelGame>(this));
+}
+
+Engine::Task<> PanelGame::DoCheckStart(Engine::Ref<PanelGame> self) {
+    const double startTime = Engine::Time::unscaledTime();
+    Korvo::UINavigationController* navigation = self->navigationController();
+    Engine::Ref<Korvo::LoadingControllerBase> loading(navigation != nullptr ? navigation->GetLoadingPanel()
+                                                                            : nullptr);
+    co_await Engine::WaitForEndOfFrame{};
+    while (self && loading && loading->state != Korvo::LoadingState::Opened)
+        co_await Engine::WaitForEndOfFrame{};
+    if (!self)
+        co_return;
+    co_await Engine::WaitForEndOfFrame{};
+    while (self && !(self->isInitializedStore && self->isInitializedSocial))
+        co_await Engine::WaitForEndOfFrame{};
+    if (!self)
+        co_return;
+    self->FlowInit_Start();
+    co_await Engine::WaitForEndOfFrame{};
+    if (!self || !loading)
+        co_return;
+    if (auto* gameLoading = dynamic_cast<PanelGameLoading*>(loading.Get()))
+        gameLoading->SetProcessTime(static_cast<float>(Engine::Time::unscaledTime() - startTime) * 0.5f);
+    if (Korvo::UINavigationController* nav = self->navigationController())
+        nav->OpenLoadingPanel(Korvo::LoadingState::Closing);
+    co_await Engine::WaitForEndOfFrame{};
+    while (self && loading && loading->state != Korvo::LoadingState::Closed)
+        co_await Engine::WaitForEndOfFrame{};
+    if (!self)
+        co_return;
+    co_await Engine::WaitForEndOfFrame{};
+    if (self)
+        if (Korvo::UINavigationController* nav = self->navigationController())
+            nav->ToggleLoadingPanel(false);
+}
+
+void PanelGame::FlowInit_Start() {
+    if (GameEnvironment* board = env.Get()) {
+        board->onCombo().AddListener(Engine::Delegate<void(std::int32_t)>::Bind(this, &PanelGame::OnCombo));
+        board->onChest().AddListener(Engine::Delegate<void()>::Bind(this, &PanelGame::OnChest));
+    }
+    if (Engine::UIButton* button = btnPause.Get())
+        button->onClick.Add(this, &PanelGame::OnClick_Pause);
+    if (Engine::UIButton* button = btnNoAds.Get())
+        button->onClick.Add(this, &PanelGame::OnClick_NoAds);
+    if (Engine::UIButton* button = btnShop.Get())
+        button->onClick.Add(this, &PanelGame::OnClick_Shop);
+    Engine::Ref<PanelGame> self(this);
+    for (const Engine::Ref<VWidgetUseItem>& item : btnUseItem) {
+        if (VWidgetUseItem* button = item.Get()) {
+            button->Init([self](ProductItemType) { return self && self->CanUseItem(); });
+            button->onUse().AddListener(
+                Engine::Delegate<void(ProductItemType)>::Bind(this, &PanelGame::OnUseItem));
+        }
+    }
+    FlowInit_Agreement();
+}
+
+void PanelGame::FlowInit_Agreement() {
+    GameData& data = GameData::instance();
+    if (!Korvo::DeviceUtil::IsGDPRCountry() || data.IsAgreementShow()) {
+        InitGame();
+        return;
+    }
+    Engine::Ref<PanelGame> self(this);
+    Push("agreement", [self] {
+        GameData::instance().SetAgreementShow();
+        if (self)
+            self->InitGame();
+    });
+}
+
+void PanelGame::InitGame() {
+    Engine::Gestures::OnTap().Add(this, &PanelGame::OnGesture_SimpleTap);
+    Engine::Gestures::OnDoubleTap().Add(this, &PanelGame::OnGesture_SimpleTap);
+    Engine::Gestures::OnTouchStart().Add(this, &PanelGame::OnGesture_TouchStart);
+    Engine::Gestures::OnTouchDown().Add(this, &PanelGame::OnGesture_TouchDown);
+    Engine::Gestures::OnTouchUp().Add(this, &PanelGame::OnGesture_TouchUp);
+    GameData& data = GameData::instance();
+    data.ResetInterstitial(1);
+    needCheckTutorialFirstMove = !data.IsSetTutorialFlag("first_move");
+    needCheckTutorialFirstDrop = !data.IsSetTutorialFlag("first_drop");
+    needCheckTutorialFirstMerge = !data.IsSetTutorialFlag("first_merge");
+    needCheckTutorialFirstClear64 = !data.IsSetTutorialFlag("first_clear_64");
+    needCheckTutorialFirstClear256 = !data.IsSetTutorialFlag("first_clear_256");
+    env->SetChef(data.GetSelectedChef());
+    model = std::make_unique<GameModel>(env->geometry());
+    if (UnitDragGuide* dragGuide = guide.Get())
+        dragGuide->Init(model.get());
+    data.SetUserLevel(data.GetUserLevel(), condLevelUpMergeCount, data.GetMergeCount());
+    ResetEnv(true, true);
+    if (data.IsSetTutorialFlag("tutorial_show")) {
+        StartGame(false);
+        return;
+    }
+    HideUI();
+    Engine::Ref<PanelGame> self(this);
+    // The tutorial screen comes with the screens; until then its closing is immediate.
+    Push("tutorial", [self] {
+        if (!self)
+            return;
+        self->ShowUI();
+        GameData::instance().SetGameData(BoardSaveRecord::FIRST_RUN_RECORD);
+        self->StartGame(true);
+    });
+}
+
+void PanelGame::StartGame(bool passAppResume) {
+    try {
+        RestoreGameStatus(passAppResume);
+    } catch (const std::exception& error) {
+        Engine::Log::Error(std::string("[FAILED] RestoreGameStatus():: ") + error.what());
+    }
+    CheckVisit();
+}
+
+void PanelGame::Update() {
+    if (!isReady || isClear)
+        return;
+    elapsed += Engine::Time::deltaTime();
+    idleElapsed += Engine::Time::deltaTime();
+    if (UnitDragGuide* dragGuide = guide.Get()) {
+        if (isWaitingDropAndHit)
+            dragGuide->UpdateGuide(false);
+        else
+            dragGuide->UpdateGuide();
+    }
+    if (++tick >= 10) {
+        tick = 0;
+        CheckPanelQueue();
+    }
+    CheckLevelUp();
+    if (CanInteraction())
+        env->UpdateChestTime();
+}
+
+void PanelGame::OnAppPause() {
+    // The pause menu never opens over a running resolve loop or while the blocker is on:
+    // the loop would go on under the menu and a restart from it would race the loop.
+    if (!isReady || isWaitingDropAndHit)
+        return;
+    Korvo::UINavigationController* navigation = navigationController();
+    if (navigation == nullptr || navigation->isOpenedBlocker())
+        return;
+    SaveGameStatus();
+    Korvo::UIPanelController* panel = navigation->PushPanel("pause", Korvo::PanelBackdropType::None);
+    if (panel == nullptr) {
+        OnClose_PanelPause(false);
+        return;
+    }
+    panel->onClose.Add(Engine::EventDelegate::Named(*this, "OnClose_PanelPause", true));
+}
+
+void PanelGame::OnClose_PanelPause(bool restart) {
+    if (restart)
+        RestartGame();
+    // A popup queued while the menu was open would otherwise wait for the next poll.
+    CheckPanelQueue();
+}
+
+void PanelGame::OnAppResume() {
+    if (!isReady || waitNextStage || isWaitingDropAndHit)
+        return;
+    Engine::Ref<PanelGame> self(this);
+    Push("resume", [self] {
+        if (self)
+            self->CheckPanelQueue();
+    });
+}
+
+void PanelGame::BeforeHide(bool visible) {
+    PanelBase::BeforeHide(visible);
+    Engine::TweenManager::PauseAll();
+}
+
+void PanelGame::AfterShow(bool visible) {
+    PanelBase::AfterShow(visible);
+    Engine::TweenManager::PlayAll();
+}
+
+bool PanelGame::CanOpenPanel() const {
+    if (isClear || levelMax >= goal || (model && model->isItemMode) || waitNextStage)
+        return false;
+    Korvo::UINavigationController* navigation = navigationController();
+    return navigation != nullptr && navigation->topPanel() == this;
+}
+
+void PanelGame::OnClick_Pause() {
+    if (!CanOpenPanel())
+        return;
+    Analytics::ReportButtonAction(Analytics::EventNames::INGAME_ACTION, "pause");
+    OnAppPause();
+}
+
+void PanelGame::OnClick_Shop() {
+    if (!CanOpenPanel())
+        return;
+    Analytics::ReportButtonAction(Analytics::EventNames::INGAME_ACTION, "shop");
+    const std::int32_t chef = GameData::instance().GetSelectedChef();
+    Engine::Ref<PanelGame> self(this);
+    Push("shop", [self, chef] {
+        if (!self)
+            return;
+        const std::int32_t now = GameData::instance().GetSelectedChef();
+        if (!self->waitNextStage && now != chef)
+            self->env->SetChef(now);
+        self->CheckPanelQueue();
+    });
+}
+
+void PanelGame::OnClick_NoAds() {
+    if (!CanOpenPanel())
+        return;
+    Analytics::ReportButtonAction(Analytics::EventNames::INGAME_ACTION, "noads");
+    Korvo::UINavigationController* navigation = navigationController();
+    Engine::Ref<Korvo::UIPanelController> store(
+        navigation->PushPanel("store_loading", Korvo::PanelBackdropType::None));
+    ToggleBlocker(true);
+    Engine::Ref<PanelGame> self(this);
+    Korvo::IAPControl::instance().Purchase(
+        "no_ads", Korvo::IAPControl::ResultHandler::Lambda([self, store](bool success) {
+            if (!self)
+                return;
+            self->ToggleBlocker(false);
+            Korvo::UINavigationController* nav = self->navigationController();
+            if (success) {
+                if (store && nav != nullptr)
+                    nav->PopPanel(store.Get());
+                GameData::instance().SetPurchasedNoAds();
+                Korvo::AdControl::instance().HideBanner(true);
+                if (nav != nullptr)
+                    nav->PushPanel("complete_buy", Korvo::PanelBackdropType::None);
+            } else if (store) {
+                // The store panel shows its own failure notice once the screens exist.
+                Engine::Log::Info("[KORVO::PanelGame] OnClick_NoAds:: purchase failed");
+            }
+        }));
+}
+
+void PanelGame::ToggleBlocker(bool on) {
+    if (Korvo::UINavigationController* navigation = navigationController())
+        navigation->ToggleBlockerPanel(on);
+}
+
+namespace {
+const char* OX(bool flag) {
+    return flag ? "O" : "X";
+}
+}  // namespace
+
+std::string PanelGame::StatusItems(bool lines) {
+    Korvo::UINavigationController* navigation = navigationController();
+    const bool top = navigation != nullptr && navigation->topPanel() == this;
+    const std::string sep = lines ? "\n" : " / ";
+    const std::string group = lines ? "\n\n" : " / ";
+    std::string out = std::string("isReady:") + (isReady ? "True" : "False");
+    out += group + "topPanel=game:" + OX(top) + sep + "waitNextStage:" + OX(waitNextStage);
+    out += group + "stage:" + std::to_string(stage) + sep + "goal:" + std::to_string(goal);
+    out += sep + "unitLevelMin:" + std::to_string(unitLevelMin) + sep +
+           "unitLevelMax:" + std::to_string(unitLevelMax);
+    out += sep + "unitLevelOffset:" + std::to_string(unitLevelOffset) + sep +
+           "levelMax:" + std::to_string(levelMax);
+    out +=
+        group + "isDead:" + OX(isDead) + sep + "elapsed:" + Korvo::Formatter::Format("{0:0.00}", {elapsed});
+    out += sep + "idleElapsed:" + Korvo::Formatter::Format("{0:0.00}", {idleElapsed});
+    out += sep + "mergeCount:" + std::to_string(GameData::instance().GetMergeCount());
+    out += group + "CanInteraction():" + OX(CanInteraction()) + sep + "touchCanceled:" + OX(touchCanceled);
+    if (lines)
+        out += sep + "isItemMode:" + OX(model && model->isItemMode);
+    out += group + "gameData:" + GameData::instance().GetGameData() + " / ";
+    return out;
+}
+
+void PanelGame::OnClick_Report() {
+    Korvo::VibrationControl::Vibrate(Korvo::VibrationStyle::HEAVY);
+    SaveGameStatus();
+    Korvo::DebugControl::instance()->Report(StatusItems(false), true);
+}
+
+std::string PanelGame::GetPanelDescription() {
+    return StatusItems(true);
+}
+
+void PanelGame::CheckHalvorenReward(bool checkDropOnly) {
+    // The cash-reward service is not connected yet, so no offer is made and the drop-only
+    // reward (a level-up-top after five turns without a merge) is never given; the counter
+    // still follows the turns.
+    if (!checkDropOnly)
+        return;
+    if (ecCombo != 0) {
+        ecDropOnly = 0;
+        return;
+    }
+    if (ecDropOnly++ == 4)
+        ecDropOnly = 0;
+}
+
+void PanelGame::CheckVisit() {
+    // The daily cash-reward sign-in needs the cash-reward service, which is not connected yet.
+}
+
+void PanelGame::CheckStore() {
+    Engine::Ref<PanelGame> self(this);
+    Korvo::IAPControl::instance().Init(Korvo::IAPControl::ResultHandler::Lambda([self](bool) {
+        if (!self)
+            return;
+        self->isInitializedStore = true;
+        if (self->willDispose())
+            return;
+        if (Engine::UIButton* button = self->btnNoAds.Get())
+            button->SetEnabled(Korvo::IAPControl::instance().canUse &&
+                               !GameData::instance().IsPurchasedNoAds());
+    }));
+}
+
+void PanelGame::HideUI() {
+    for (const auto& part : hideOnTutotial)
+        if (Engine::Entity* entity = part.Get())
+            entity->SetActive(false);
+}
+
+void PanelGame::ShowUI() {
+    for (const auto& part : hideOnTutotial)
+        if (Engine::Entity* entity = part.Get())
+            entity->SetActive(true);
+}
+
+Korvo::UIPanelController* PanelGame::Push(std::string_view id, Callback onClosed, Callback onMissing) {
+    Korvo::UINavigationController* navigation = navigationController();
+    Korvo::UIPanelController* panel =
+        navigation != nullptr ? navigation->PushPanel(id, Korvo::PanelBackdropType::None) : nullptr;
+    if (panel == nullptr) {
+        // A popup the panel table lacks counts as closed at once.
+        if (onMissing)
+            onMissing();
+        else if (onClosed)
+            onClosed();
+        return nullptr;
+    }
+    if (onClosed)
+        panel->onClose.Add(Engine::EventDelegate::Lambda(std::move(onClosed), this, nullptr, true), true);
+    return panel;
+}
+
+}  // namespace Tallyplunk
