@@ -63,10 +63,15 @@ TEST_F(FrontScreensPlay, SplashMovesOnToTitleAndPlayStartsTheGame) {
     EXPECT_GE(title["frame"].get<int>(), 120);
 
     Run("press btnPlay");
-    Run("step 30");
+    Run("settle");
     Json game = Run("state");
     EXPECT_EQ(game["scene"], "Game");
-    EXPECT_EQ(game["events"], Json::parse(R"([["TITLE_ACTION", {"button": "start"}]])"));
+    EXPECT_EQ(game["panels"], Json::array({"STATIC"}));
+    ASSERT_TRUE(game["board"].is_object());
+    EXPECT_EQ(game["board"]["stage"], 1);
+    EXPECT_TRUE(game["board"]["canAct"].get<bool>());
+    EXPECT_TRUE(game["board"]["consistent"].get<bool>());
+    EXPECT_EQ(game["events"].front(), Json::parse(R"(["TITLE_ACTION", {"button": "start"}])"));
     EXPECT_EQ(game["errors"], Json::array());
 }
 

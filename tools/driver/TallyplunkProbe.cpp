@@ -4,12 +4,16 @@
 
 #include "framework/ui/navigation/UINavigationController.h"
 #include "framework/ui/navigation/UIPanelController.h"
+#include "game/core/board/GameEnvironment.h"
+#include "game/core/board/GameModel.h"
+#include "game/core/controller/PanelGame.h"
 #include "game/core/data/GameData.h"
 #include "game/screens/front/PanelSplash.h"
 #include "platform/publisher/AnalyticsClient.h"
 #include "platform/render/scene/Camera.h"
 #include "platform/scene/Entity.h"
 #include "platform/scene/Scene.h"
+#include "platform/scene/Transform.h"
 #include "platform/widgets/controls/UIButton.h"
 #include "platform/widgets/controls/UIToggle.h"
 #include "platform/widgets/core/UIWidget.h"
@@ -52,6 +56,73 @@ std::optional<std::pair<float, float>> ReachablePoint(const Engine::Entity& enti
     Engine::UIWidget* hit = Engine::UICamera::Raycast(pixel);
     if (hit == nullptr || !IsWithin(&hit->entity(), entity))
         return std::nullopt;
+    return std::make_pair(pixel.x, pixel.y);
+}
+
+// The board controller of the current scene once its model exists; null elsewhere.
+Tallyplunk::PanelGame* BoardController() {
+    auto* game = Engine::SceneManager::FindObjectOfType<Tallyplunk::PanelGame>();
+    return game != nullptr && game->model && game->env ? game : nullptr;
+}
+
+nlohmann::ordered_json UnitJson(const Tallyplunk::IBoardUnit& unit) {
+    return nlohmann::ordered_json::array(
+        {static_cast<std::int32_t>(unit.GetType()), unit.GetLevel(), unit.GetX(), unit.GetY()});
+}
+
+// Every filled cell holds a listed unit that stands there, and every listed unit that stands
+// on the grid fills its cell.
+bool Consistent(const Tallyplunk::GameModel& model) {
+    for (std::int32_t y = 0; y < model.gridRows(); ++y)
+        for (std::int32_t x = 0; x < model.gridCols(); ++x) {
+            const std::int32_t hash = model.GetCell(x, y);
+            if (hash == 0)
+                continue;
+            Tallyplunk::UnitRef unit = model.GetUnitByHash(hash);
+            if (!unit || unit->GetX() != x || unit->GetY() != y)
+                return false;
+        }
+    for (const Tallyplunk::UnitRef& unit : model.units) {
+        if (!unit || unit == model.currUnit)
+            continue;
+        const std::int32_t x = unit->GetX(), y = unit->GetY();
+        if (x < 0 || y < 0 || x >= model.gridCols() || y >= model.gridRows() ||
+            model.GetCell(x, y) != unit->GetHash())
+            return false;
+    }
+    return true;
+}
+
+nlohmann::ordered_json BoardState(Tallyplunk::PanelGame& game) {
+    const Tallyplunk::GameModel& model = *game.model;
+    nlohmann::ordered_json units = nlohmann::ordered_json::array();
+    for (const Tallyplunk::UnitRef& unit : model.units)
+        if (unit && !(unit == model.currUnit))
+            units.push_back(UnitJson(*unit));
+    nlohmann::ordered_json queue = nlohmann::ordered_json::array();
+    for (const Tallyplunk::UnitData& next : game.unitQueue)
+        queue.push_back(nlohmann::ordered_json::array({static_cast<std::int32_t>(next.type), next.level}));
+    return nlohmann::ordered_json{
+        {"stage", game.stage},
+        {"goal", game.goal},
+        {"score", Tallyplunk::GameData::instance().GetScore()},
+        {"canAct", game.CanInteraction()},
+        {"consistent", Consistent(model)},
+        {"current", model.currUnit ? UnitJson(*model.currUnit) : nlohmann::ordered_json(nullptr)},
+        {"units", units},
+        {"queue", queue}};
+}
+
+std::optional<std::pair<float, float>> BoardCell(Tallyplunk::PanelGame& game, int x, int y) {
+    const Tallyplunk::GameModel& model = *game.model;
+    if (y < 0)
+        y = model.gridRows() - 1;
+    Engine::Transform* canvas = game.env->canvas();
+    Engine::Camera* camera = Engine::Camera::Main();
+    if (x < 0 || x >= model.gridCols() || y >= model.gridRows() || canvas == nullptr || camera == nullptr)
+        return std::nullopt;
+    const glm::vec3 world = canvas->TransformPoint({model.GetRealX(x), model.GetRealY(y), 0.0f});
+    const glm::vec2 pixel = camera->WorldToScreenPoint({world.x, world.y});
     return std::make_pair(pixel.x, pixel.y);
 }
 
@@ -115,11 +186,15 @@ nlohmann::ordered_json TallyplunkProbe::Counters() const {
 }
 
 nlohmann::ordered_json TallyplunkProbe::Board() const {
+    if (Tallyplunk::PanelGame* game = BoardController())
+        return BoardState(*game);
     const BoardView& view = Board_();
     return view.state ? view.state() : nlohmann::ordered_json(nullptr);
 }
 
 std::optional<std::pair<float, float>> TallyplunkProbe::CellCentre(int x, int y) const {
+    if (Tallyplunk::PanelGame* game = BoardController())
+        return BoardCell(*game, x, y);
     const BoardView& view = Board_();
     return view.cellCentre ? view.cellCentre(x, y) : std::nullopt;
 }
@@ -141,6 +216,9 @@ bool TallyplunkProbe::WaitsForPlayer() const {
     Korvo::UIPanelController* top = navigation->topPanel();
     if (top == nullptr || !top->takesInput() || dynamic_cast<Tallyplunk::PanelSplash*>(top) != nullptr)
         return false;
+    if (top == navigation->rootPanel())
+        if (Tallyplunk::PanelGame* game = BoardController())
+            return game->CanInteraction() && static_cast<bool>(game->model->currUnit);
     const BoardView& view = Board_();
     if (top == navigation->rootPanel() && view.takesDrop)
         return view.takesDrop();

@@ -3,6 +3,7 @@
 #include "framework/ui/audio/AudioUtil.h"
 #include "framework/ui/navigation/UINavigationController.h"
 #include "framework/ui/navigation/UIPanelController.h"
+#include "game/core/controller/PanelGame.h"
 #include "game/core/data/GameData.h"
 #include "game/core/startup/G.h"
 #include "game/core/startup/Game.h"
@@ -45,7 +46,7 @@ void SceneGame::OnAwake() {
 void SceneGame::GoBack() {
     if (!BackKeyAllowed() || GoBackOnPopup())
         return;
-    TellBoard("OnAppPause");
+    TellBoard(&PanelGame::OnAppPause);
 }
 
 void SceneGame::ProcApplicationPause() {
@@ -56,16 +57,15 @@ void SceneGame::ProcApplicationResume() {
     if (G::isOpenedAds)
         return;
     Korvo::AudioUtil::Resume();
-    TellBoard("OnAppResume");
+    TellBoard(&PanelGame::OnAppResume);
 }
 
-void SceneGame::TellBoard(const char* step) const {
+void SceneGame::TellBoard(void (PanelGame::*step)()) const {
     Korvo::UINavigationController* navigation = navigationController.Get();
     if (!Game::isStarted || navigation == nullptr)
         return;
-    Korvo::UIPanelController* top = navigation->topPanel();
-    if (top != nullptr && top == navigation->rootPanel())
-        top->SendMessage(step);
+    if (auto* board = dynamic_cast<PanelGame*>(navigation->topPanel()))
+        (board->*step)();
 }
 
 }  // namespace Tallyplunk

@@ -4,6 +4,8 @@
 
 namespace Tallyplunk {
 
+class PanelGame;
+
 /// The scene component of the board's scene: resets the in-game data and pre-loads the ads on
 /// waking; the back key and the resume notice go to the board, which saves and opens the pause
 /// menu or the resume prompt. This scene never changes scene or quits on the back key.
@@ -21,7 +23,7 @@ protected:
 
 private:
     /// Calls a step of the board when the board is the top panel of a started game.
-    void TellBoard(const char* step) const;
+    void TellBoard(void (PanelGame::*step)()) const;
 };
 
 }  // namespace Tallyplunk
