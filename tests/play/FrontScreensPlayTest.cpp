@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include "framework/ui/navigation/UINavigationController.h"
+#include "game/core/startup/G.h"
+#include "game/core/startup/Game.h"
 #include "platform/host/Screen.h"
 #include "tools/driver/DriverSession.h"
 #include "tools/driver/TallyplunkProbe.h"
@@ -132,6 +134,29 @@ TEST_F(FrontScreensPlay, BackKeyCannotCloseTheLoginWaitingPanel) {
     Json state = Run("state");
     EXPECT_EQ(state["panels"], Json::array({"STATIC", "social_login"}));
     EXPECT_FALSE(Engine::Screen::QuitRequested());
+}
+
+TEST_F(FrontScreensPlay, BoardSceneKeepsItsSceneOnBackAndIgnoresResumeUnderAnAd) {
+    Run("settle");
+    Run("press btnPlay");
+    Run("settle");
+    // Whether or not a game is under way, the board's scene neither changes scene nor quits.
+    for (bool started : {false, true}) {
+        Tallyplunk::Game::isStarted = started;
+        Run("back");
+        Run("step 30");
+        Json after = Run("state");
+        EXPECT_EQ(after["scene"], "Game");
+        EXPECT_FALSE(Engine::Screen::QuitRequested());
+        EXPECT_EQ(after["errors"], Json::array());
+    }
+
+    Run("suspend");
+    EXPECT_TRUE(Tallyplunk::G::isPaused);
+    Tallyplunk::G::isOpenedAds = true;
+    Run("resume");
+    EXPECT_FALSE(Tallyplunk::G::isPaused);
+    Tallyplunk::G::isOpenedAds = false;
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "game/screens/front/PanelSplash.h"
 #include "platform/publisher/AnalyticsClient.h"
 #include "platform/render/scene/Camera.h"
+#include "platform/render/scene/TextMesh.h"
 #include "platform/scene/Entity.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/Transform.h"
@@ -172,6 +173,10 @@ std::vector<std::string> TallyplunkProbe::Texts() const {
     for (Engine::UILabel* label : Engine::SceneManager::Active().FindObjectsOfType<Engine::UILabel>())
         if (label->IsActiveAndEnabled() && !label->text().empty() && label->finalAlpha() > 0.0f)
             texts.push_back(label->text());
+    // The board's own labels are drawn in the world.
+    for (Engine::TextMesh* mesh : Engine::SceneManager::Active().FindObjectsOfType<Engine::TextMesh>())
+        if (mesh->IsActiveAndEnabled() && !mesh->text.empty() && mesh->colour.a > 0.0f)
+            texts.push_back(mesh->text);
     return texts;
 }
 
