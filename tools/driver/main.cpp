@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/scene/Scene.h"
 #include "tools/driver/DriverSession.h"
+#include "tools/driver/TallyplunkProbe.h"
 
 int main(int argc, char** argv) {
     std::vector<std::string> arguments(argv + 1, argv + argc);
@@ -15,7 +15,8 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "tallyplunk-driver: %s\n", problem->c_str());
         return 2;
     }
-    Tools::DriverSession session(options, [] { Engine::SceneManager::LoadSceneNow("Splash"); });
+    Tools::DriverSession session(options, &Tools::TallyplunkProbe::StartGame);
+    Tools::TallyplunkProbe::Install();
     if (!session.Started()) {
         std::fprintf(stderr, "tallyplunk-driver: the game could not start\n");
         return 1;

@@ -1,0 +1,102 @@
+#include "game/screens/front/PanelTitle.h"
+
+#include "framework/services/AdControl.h"
+#include "framework/services/IAPControl.h"
+#include "framework/services/SocialControl.h"
+#include "framework/ui/navigation/UINavigationController.h"
+#include "game/core/analytics/AnalyticHelper.h"
+#include "game/core/data/GameData.h"
+#include "game/core/data/GameSettings.h"
+#include "game/core/startup/Game.h"
+#include "platform/widgets/controls/UIButton.h"
+
+namespace Tallyplunk {
+
+ENGINE_COMPONENT(PanelTitle);
+ENGINE_COMPONENT(PanelSocialLogin);
+
+namespace {
+
+void Report(std::string_view button) {
+    AnalyticHelper::ReportButtonAction(AnalyticHelper::EventNames::TITLE_ACTION, button);
+}
+
+}  // namespace
+
+void PanelTitle::OnAwake() {
+    GameData& data = GameData::instance();
+    if (data.IsFirstClear() && !data.IsSecondStart())
+        data.SetSecondStartFlag();
+    // The cash-reward bridge is asked again here once it is part of the game.
+}
+
+void PanelTitle::OnStart() {
+    btnPlay->onClick.Add(this, &PanelTitle::OnClick_Play);
+    btnOption->onClick.Add(this, &PanelTitle::OnClick_Option);
+    btnChef->onClick.Add(this, &PanelTitle::OnClick_Chef);
+    btnBook->onClick.Add(this, &PanelTitle::OnClick_Book);
+    if (Engine::UIButton* button = btnNoAds.Get())
+        button->onClick.Add(this, &PanelTitle::OnClick_NoAds);
+    if (Engine::UIButton* button = btnLeaderboard.Get())
+        button->onClick.Add(this, &PanelTitle::OnClick_Leaderboard);
+}
+
+void PanelTitle::OnClick_Play() {
+    GameData& data = GameData::instance();
+    const bool noSavedBoard = data.GetGameData().empty();
+    if (noSavedBoard) {
+        const auto& skipped = GameSettings::instance().skippedGoals();
+        if (!skipped.empty() && data.GetLastClearedGoal() >= skipped.front()) {
+            navigationController()->PushPanel("select_stage");
+            return;
+        }
+    }
+    Report("start");
+    Game::SetMode(GameMode::Default, -1, noSavedBoard);
+    navigationController()->ChangeScene("Game", false);
+}
+
+void PanelTitle::OnClick_Option() {
+    Report("option");
+    navigationController()->PushPanel("option");
+}
+
+void PanelTitle::OnClick_NoAds() {
+    Report("noads");
+    Korvo::UINavigationController* navigation = navigationController();
+    navigation->PushPanel("store_loading");
+    navigation->ToggleBlockerPanel(true);
+    Korvo::IAPControl::instance().Purchase(
+        "no_ads", Engine::Delegate<void(bool)>::Bind(this, &PanelTitle::OnNoAdsPurchased));
+}
+
+void PanelTitle::OnNoAdsPurchased(bool success) {
+    Korvo::UINavigationController* navigation = navigationController();
+    if (navigation == nullptr)
+        return;
+    navigation->ToggleBlockerPanel(false);
+    if (Korvo::UIPanelController* waiting = navigation->GetPanel("store_loading"))
+        navigation->PopPanel(waiting);
+    if (!success)
+        return;
+    GameData::instance().ToggleNoAds(true);
+    Korvo::AdControl::instance().HideBanner(true);
+    navigation->PushPanel("complete_buy");
+}
+
+void PanelTitle::OnClick_Leaderboard() {
+    Report("rank");
+    Korvo::SocialControl::instance().ShowLeaderboard();
+}
+
+void PanelTitle::OnClick_Chef() {
+    Report("shop");
+    navigationController()->PushPanel("shop");
+}
+
+void PanelTitle::OnClick_Book() {
+    Report("book");
+    navigationController()->PushPanel("book");
+}
+
+}  // namespace Tallyplunk
