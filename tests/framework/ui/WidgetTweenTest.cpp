@@ -172,7 +172,7 @@ TEST_F(WidgetTweenTest, APingPongReplayComesBackAtOnceThenPauses) {
     Frames(100);  // well under the shortest pause of 2 s
     EXPECT_FALSE(wiggle.enabled());
     EXPECT_EQ(ends, 2);
-    Frames(200);  // past the longest pause
+    Frames(400);  // past the longest pause of 5 s and the replay
     EXPECT_GE(ends, 3) << "forward again after the pause";
 }
 
