@@ -35,7 +35,7 @@ bool HostServices::Start(const HostOptions& options) {
                          DataFolder::Path().string().c_str());
             return false;
         }
-        Log::Error("the saved data cannot be opened; this session will not be kept");
+        Log::Error("the saved data cannot be opened; progress made now will not be kept");
     }
     AudioManager::Options audio;
     audio.resourceRoot = Resources::Root();
