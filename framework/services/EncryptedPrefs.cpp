@@ -21,16 +21,31 @@ namespace {
 using Engine::Preferences;
 using Bytes = std::vector<std::uint8_t>;
 
-void Put32(Bytes& block, std::uint32_t bits) {
+// Blocks hold their numbers little-endian on every processor: the four bytes are written and
+// read by shifting, so no byte-order correction is needed.
+void ConvertTo4Bytes(Bytes& block, std::uint32_t bits) {
     for (int i = 0; i < 4; ++i)
         block.push_back(static_cast<std::uint8_t>(bits >> (8 * i)));
 }
 
-std::uint32_t Get32(const Bytes& block, std::size_t at) {
+std::uint32_t ConvertFrom4Bytes(const Bytes& block, std::size_t at) {
     std::uint32_t bits = 0;
     for (int i = 0; i < 4; ++i)
         bits |= static_cast<std::uint32_t>(block[at + static_cast<std::size_t>(i)]) << (8 * i);
     return bits;
+}
+
+void ConvertInt32ToBytes(Bytes& block, std::int32_t value) {
+    ConvertTo4Bytes(block, static_cast<std::uint32_t>(value));
+}
+void ConvertFloatToBytes(Bytes& block, float value) {
+    ConvertTo4Bytes(block, std::bit_cast<std::uint32_t>(value));
+}
+std::int32_t ConvertBytesToInt32(const Bytes& block, std::size_t at) {
+    return static_cast<std::int32_t>(ConvertFrom4Bytes(block, at));
+}
+float ConvertBytesToFloat(const Bytes& block, std::size_t at) {
+    return std::bit_cast<float>(ConvertFrom4Bytes(block, at));
 }
 
 std::string Base64(const Bytes& block) {
@@ -143,6 +158,15 @@ void EncryptedPrefs::SaveEncryption(std::string_view key, std::string_view typeW
     Preferences::SetString(TagKey(key), Digest(key, typeWord, valueText));
 }
 
+namespace {
+
+// A typed array block is stored as the tagged text of its Base64.
+void SaveBytes(std::string_view key, const Bytes& block) {
+    EncryptedPrefs::SetString(key, Base64(block));
+}
+
+}  // namespace
+
 bool EncryptedPrefs::HasKey(std::string_view key) {
     return Preferences::HasKey(key) && Preferences::HasKey(TagKey(key));
 }
@@ -226,7 +250,7 @@ std::vector<std::int32_t> EncryptedPrefs::GetIntArray(std::string_view key) {
     }
     std::vector<std::int32_t> values;
     for (std::size_t at = 1; at < block.size(); at += 4)
-        values.push_back(static_cast<std::int32_t>(Get32(block, at)));
+        values.push_back(ConvertBytesToInt32(block, at));
     return values;
 }
 
@@ -245,8 +269,8 @@ std::vector<std::int32_t> EncryptedPrefs::SetIntArray(std::string_view key,
                                                       const std::vector<std::int32_t>& value) {
     Bytes block{static_cast<std::uint8_t>(ArrayType::Int32)};
     for (std::int32_t v : value)
-        Put32(block, static_cast<std::uint32_t>(v));
-    SetString(key, Base64(block));
+        ConvertInt32ToBytes(block, v);
+    SaveBytes(key, block);
     return value;
 }
 
@@ -268,7 +292,7 @@ std::vector<float> EncryptedPrefs::GetFloatArray(std::string_view key) {
     }
     std::vector<float> values;
     for (std::size_t at = 1; at < block.size(); at += 4)
-        values.push_back(std::bit_cast<float>(Get32(block, at)));
+        values.push_back(ConvertBytesToFloat(block, at));
     return values;
 }
 
@@ -286,8 +310,8 @@ std::vector<float> EncryptedPrefs::GetFloatArray(std::string_view key, float def
 std::vector<float> EncryptedPrefs::SetFloatArray(std::string_view key, const std::vector<float>& value) {
     Bytes block{static_cast<std::uint8_t>(ArrayType::Float)};
     for (float v : value)
-        Put32(block, std::bit_cast<std::uint32_t>(v));
-    SetString(key, Base64(block));
+        ConvertFloatToBytes(block, v);
+    SaveBytes(key, block);
     return value;
 }
 
@@ -307,7 +331,7 @@ std::vector<bool> EncryptedPrefs::GetBoolArray(std::string_view key) {
         Corrupt("GetBoolArray", key);
         return {};
     }
-    auto count = static_cast<std::int32_t>(Get32(block, 1));
+    auto count = ConvertBytesToInt32(block, 1);
     if (count < 0) {
         Corrupt("GetBoolArray", key);
         return {};
@@ -328,12 +352,12 @@ std::vector<bool> EncryptedPrefs::GetBoolArray(std::string_view key, bool defaul
 
 std::vector<bool> EncryptedPrefs::SetBoolArray(std::string_view key, const std::vector<bool>& value) {
     Bytes block{static_cast<std::uint8_t>(ArrayType::Bool)};
-    Put32(block, static_cast<std::uint32_t>(value.size()));
+    ConvertInt32ToBytes(block, static_cast<std::int32_t>(value.size()));
     block.resize(5 + (value.size() + 7) / 8, 0);
     for (std::size_t i = 0; i < value.size(); ++i)
         if (value[i])
             block[5 + i / 8] = static_cast<std::uint8_t>(block[5 + i / 8] | (1u << (i % 8)));
-    SetString(key, Base64(block));
+    SaveBytes(key, block);
     return value;
 }
 
