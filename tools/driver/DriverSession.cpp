@@ -4,6 +4,7 @@
 #include <sstream>
 
 #include "framework/services/EncryptedPrefs.h"
+#include "framework/ui/navigation/UINavigationController.h"
 #include "platform/audio/AudioManager.h"
 #include "platform/device/Log.h"
 #include "platform/device/Reachability.h"
@@ -362,6 +363,19 @@ Json DriverSession::Execute(const std::string& raw) {
                 return Fail("shot FILE");
             EnsureStarted();
             host->Shot(parts[1]);
+            return ok;
+        }
+        if (command == "open") {
+            // A development aid: opens any panel of the table by id on the current scene,
+            // as a screen of the game would, so that it can be looked at and tried alone.
+            auto parts = Words(line, 2);
+            if (parts.size() != 2)
+                return Fail("open PANEL");
+            EnsureStarted();
+            auto* navigation = Korvo::UINavigationController::instance();
+            if (navigation == nullptr || navigation->PushPanel(parts[1]) == nullptr)
+                return Fail("no such panel " + parts[1]);
+            RunFrames(2);
             return ok;
         }
         if (command == "state")
