@@ -49,6 +49,11 @@ void HeadlessHost::Shot(const std::string& path) {
     device->SavePng(path);
 }
 
+int HeadlessHost::Draw() {
+    HostServices::DrawScenes(*device, true);
+    return device->DrawCallsLastFrame();
+}
+
 int HeadlessHost::Width() const {
     return device->Width();
 }

@@ -24,6 +24,8 @@ public:
     void Step(int frames = 1);
     /// Draws the current frame and writes it as a PNG.
     void Shot(const std::string& path);
+    /// Draws the current frame without writing it anywhere; answers the draw calls it took.
+    int Draw();
     std::int64_t Frame() const { return frame; }
     int Width() const;
     int Height() const;

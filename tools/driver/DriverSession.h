@@ -76,6 +76,8 @@ public:
     /// Runs one command line and answers it.
     nlohmann::ordered_json Execute(const std::string& line);
     bool Started() const { return host != nullptr && host->Started(); }
+    /// The host the game runs on, for tools that step and draw it themselves (the benchmark).
+    Engine::HeadlessHost& Host() { return *host; }
 
 private:
     nlohmann::ordered_json Fail(const std::string& error) const;
