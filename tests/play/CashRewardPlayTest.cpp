@@ -134,6 +134,9 @@ TEST_F(CashRewardPlay, EightDaysOfSignInWithCatchingUpAndAClockSetBack) {
         Start(NOON + visit.day * DAY);
         Json title = State();
         EXPECT_EQ(title["cash"].get<std::int32_t>(), balance) << "the balance survives the restart";
+        if (visit.day > 0) {
+            EXPECT_TRUE(Has(title["texts"], HalvorenSDK::FormatCash(balance))) << "the balance card shows it";
+        }
         EXPECT_EQ(title["panels"].back() == "halvoren_sign", visit.opensBySelf);
         if (!visit.opensBySelf) {
             // The balance card's button is always there; the sign-in button only while a day pays.
