@@ -25,6 +25,9 @@ void VacuumParticles::Init() {
 }
 
 void VacuumParticles::OnEnable() {
+    // Only the first activation sets the vacuum going; later ones leave its state alone.
+    if (initedFlag)
+        return;
     Init();
     if (autoPlay) {
         Play(onStep, onProgress, onFinish);
