@@ -20,6 +20,8 @@
 #include "game/core/data/GameData.h"
 #include "game/core/hud/UnitDragGuide.h"
 #include "game/core/hud/VWidgetUseItem.h"
+#include "game/core/startup/G.h"
+#include "game/core/startup/Game.h"
 #include "game/core/units/UnitBase.h"
 #include "platform/async/Waits.h"
 #include "platform/device/Log.h"
@@ -71,6 +73,7 @@ PanelGame::PanelGame() {
 PanelGame::~PanelGame() = default;
 
 void PanelGame::OnAwake() {
+    MarkGameUnderWay(true);
     const bool passGameLoading = Korvo::UINavigationController::GetSceneHistoryCount() > 0;
     Engine::Log::Info(
         Korvo::Formatter::Format("[KORVO::PanelGame] OnAwake:: passGameLoading={0}", {passGameLoading}));
@@ -321,6 +324,11 @@ void PanelGame::OnClick_NoAds() {
                 Engine::Log::Info("[KORVO::PanelGame] OnClick_NoAds:: purchase failed");
             }
         }));
+}
+
+void PanelGame::MarkGameUnderWay(bool underWay) {
+    G::usePausePanel = underWay;
+    Game::isStarted = underWay;
 }
 
 void PanelGame::ToggleBlocker(bool on) {

@@ -1,0 +1,49 @@
+#include "game/core/startup/G.h"
+#include "game/core/startup/Game.h"
+#include "tests/play/PlaySession.h"
+
+namespace Tallyplunk::Play {
+namespace {
+
+class BoardPlay : public PlaySession {};
+
+// The first tap after the board has become playable reaches it: the loading panel that
+// covered the scene's start has gone by then.
+TEST_F(BoardPlay, ColumnTapsDropTheFallingUnitInThatColumn) {
+    Saved("style?|1|6|0|1|0|0;1:2:0|||0:1,0:2,0:3|3|0");
+    EnterGame();
+    for (int column : {0, 4, 1}) {
+        SCOPED_TRACE(column);
+        Json before = Run("state");
+        ASSERT_TRUE(before["board"]["current"].is_array());
+        const int level = before["board"]["current"][1];
+        Run("column " + std::to_string(column));
+        Run("settle");
+        Json after = Run("state");
+        EXPECT_NE(std::find(after["board"]["units"].begin(), after["board"]["units"].end(),
+                            Json::array({0, level, column, 7})),
+                  after["board"]["units"].end())
+            << after["board"].dump();
+        EXPECT_TRUE(after["board"]["consistent"].get<bool>());
+    }
+}
+
+TEST_F(BoardPlay, TheBackKeyAndTheResumeNoticeReachTheBoardOfAStartedGame) {
+    Saved("");
+    EnterGame();
+    EXPECT_TRUE(Game::isStarted);
+    EXPECT_TRUE(G::usePausePanel);
+
+    Run("back");
+    Run("step 5");
+    EXPECT_EQ(Logged(MissingPanel("pause")), 1) << "the back key asks the board for its pause menu";
+    Run("suspend");
+    Run("step 5");
+    Run("resume");
+    Run("step 5");
+    EXPECT_EQ(Logged(MissingPanel("resume")), 1) << "the resume notice asks the board for its prompt";
+    EXPECT_EQ(Run("state")["errors"], Json::array());
+}
+
+}  // namespace
+}  // namespace Tallyplunk::Play
