@@ -28,15 +28,19 @@ TEST_F(BoardPlay, ColumnTapsDropTheFallingUnitInThatColumn) {
     }
 }
 
-TEST_F(BoardPlay, TheBackKeyAndTheResumeNoticeReachTheBoardOfAStartedGame) {
+TEST_F(BoardPlay, ThePauseButtonTheBackKeyAndTheResumeNoticeReachTheBoardOfAStartedGame) {
     Saved("");
-    EnterGame();
+    Json game = EnterGame();
     EXPECT_TRUE(Game::isStarted);
     EXPECT_TRUE(G::usePausePanel);
+    EXPECT_EQ(game["buttons"], Json::array({"btnPause", "btnUse", "btnUse#2"}));
 
+    Run("press btnPause");
+    Run("step 5");
+    EXPECT_EQ(Logged(MissingPanel("pause")), 1) << "the pause button asks the board for its pause menu";
     Run("back");
     Run("step 5");
-    EXPECT_EQ(Logged(MissingPanel("pause")), 1) << "the back key asks the board for its pause menu";
+    EXPECT_EQ(Logged(MissingPanel("pause")), 2) << "so does the back key";
     Run("suspend");
     Run("step 5");
     Run("resume");

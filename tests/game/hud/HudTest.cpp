@@ -118,8 +118,8 @@ TEST_F(HudTest, TheCountButtonShowsUseWhileOwnedAndBuyOtherwise) {
     GameData& data = GameData::instance();
     data.IncrItem(ProductItemType::levelUp, 1, false);
     Frames(1);
-    Engine::Entity& use = *board->Find("Items/Shuffle/Use");
-    Engine::Entity& buy = *board->Find("Items/Shuffle/Buy");
+    Engine::Entity& use = *board->Find("Items/Shuffle/btnUse");
+    Engine::Entity& buy = *board->Find("Items/Shuffle/btnBuy");
     EXPECT_TRUE(use.activeSelf());
     EXPECT_FALSE(buy.activeSelf());
     while (data.UseItem(ProductItemType::levelUp)) {
@@ -164,7 +164,7 @@ TEST_F(HudTest, TheHeadsUpNumbersFollowThePlayersData) {
     EXPECT_EQ(text("Hud/Score/Best"), "Best 1,284");
     EXPECT_EQ(text("Hud/Coins/Value"), "1,340");
     EXPECT_EQ(text("Hud/Level/Value"), "3");
-    EXPECT_EQ(text("Items/Bomb/Use/Badge/Count"),
+    EXPECT_EQ(text("Items/Bomb/btnUse/Badge/Count"),
               std::to_string(data.GetData("ITEM_BOMB")->Value().As<std::int32_t>()));
     EXPECT_EQ(text("Chef/Bubble/Title"), "Next");
 
