@@ -1,3 +1,4 @@
+#include "framework/ui/navigation/UINavigationController.h"
 #include "game/core/startup/G.h"
 #include "game/core/startup/Game.h"
 #include "tests/play/PlaySession.h"
@@ -41,6 +42,11 @@ TEST_F(BoardPlay, ThePauseButtonTheBackKeyAndTheResumeNoticeReachTheBoardOfAStar
     Run("back");
     Run("step 5");
     EXPECT_EQ(Logged(MissingPanel("pause")), 2) << "so does the back key";
+    Korvo::UINavigationController::instance()->ToggleBlockerPanel(true);
+    Run("back");
+    Run("step 5");
+    EXPECT_EQ(Logged(MissingPanel("pause")), 2) << "but not while the input blocker is on";
+    Korvo::UINavigationController::instance()->ToggleBlockerPanel(false);
     Run("suspend");
     Run("step 5");
     Run("resume");
