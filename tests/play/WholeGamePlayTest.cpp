@@ -159,6 +159,7 @@ TEST_F(WholeGamePlay, SavedBoardsPlayedToTheirEnd) {
         EXPECT_TRUE(end["board"]["canAct"].get<bool>());
         EXPECT_TRUE(Game::isStarted);
         EXPECT_EQ(end["errors"], Json::array());
+        EXPECT_EQ(Logged("parent is null"), 0) << "score and combo pop-ups stand over the board";
     }
 }
 
