@@ -55,5 +55,31 @@ TEST_F(BoardPlay, ThePauseButtonTheBackKeyAndTheResumeNoticeReachTheBoardOfAStar
     EXPECT_EQ(Run("state")["errors"], Json::array());
 }
 
+TEST_F(BoardPlay, ASavedBoardThatCannotBeRebuiltIsReportedAndStageOneStarts) {
+    const char* records[] = {
+        "style?|1|6|zero",                            // does not parse
+        "style?|1|6|0|1|0|0;1:2:0|7;1:2:7||0:1|3|0",  // a kind the game lacks
+        "style?|1|6|0|1|0|0;1:2:0|0;1:9:7||0:1|3|0",  // a cell off the grid
+        "style?|0|6|0|1|0|0;1:2:0|||0:1|3|0",         // a stage below 1
+    };
+    bool first = true;
+    for (const char* record : records) {
+        SCOPED_TRACE(record);
+        if (!first) {
+            Close();
+            Open();
+        }
+        first = false;
+        Saved(record);
+        Json game = EnterGame();
+        ASSERT_TRUE(game["board"].is_object());
+        EXPECT_EQ(game["board"]["stage"], 1);
+        EXPECT_EQ(game["board"]["units"], Json::array());
+        EXPECT_TRUE(game["board"]["canAct"].get<bool>());
+        ASSERT_EQ(game["errors"].size(), 1u);
+        EXPECT_NE(game["errors"][0].get<std::string>().find("MakeSavedStage"), std::string::npos);
+    }
+}
+
 }  // namespace
 }  // namespace Tallyplunk::Play

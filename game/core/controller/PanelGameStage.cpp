@@ -126,11 +126,9 @@ void PanelGame::StartSkippedStage(std::int32_t skippedGoal) {
 }
 
 void PanelGame::MakeSavedStage(const std::string& data, bool passAppResume) {
-    std::string error;
-    std::optional<SavedBoard> saved = BoardSaveRecord::Parse(data, env->gridCols(), env->gridRows(), &error);
+    std::optional<SavedBoard> saved = BoardSaveRecord::Parse(data, env->gridCols(), env->gridRows());
     if (!saved) {
-        // A record that does not parse is reported and the game starts afresh at stage 1.
-        Engine::Log::Error("[FAILED] MakeSavedStage():: " + error);
+        // The reader has reported why; the game starts afresh at stage 1.
         OpenStageStart(1, {});
         return;
     }

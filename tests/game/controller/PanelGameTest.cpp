@@ -7,6 +7,7 @@
 #include "game/core/board/BoardSaveRecord.h"
 #include "game/core/controller/PanelGame.h"
 #include "game/core/data/GameData.h"
+#include "game/core/startup/Game.h"
 #include "platform/input/Gesture.h"
 #include "platform/widgets/core/UIPanel.h"
 #include "platform/widgets/core/UIRoot.h"
@@ -339,6 +340,19 @@ TEST_F(PanelGameTest, SpentItemsAndCollectedChestsAreSavedInTheirFrame) {
         EXPECT_GT(now, queued) << "the chest's reward waits in the reward queue, stored";
         EXPECT_TRUE(record().units.empty()) << "and the chest is gone from the record";
     }
+}
+
+TEST_F(PanelGameTest, ALevelUpTopWithoutAColumnEndsTheGameThoughAColumnHasRoom) {
+    // Every column has room in its top row, none in the row below it.
+    Start(
+        "style?|1|6|0|1|0|0;3:0:0|0;1:0:2,0;2:1:2,0;1:2:2,0;2:3:2,0;1:4:2,0;2:0:3,0;1:1:3,0;2:2:3,0;1:3:3"
+        ",0;2:4:3,0;1:0:4,0;2:1:4,0;1:2:4,0;2:3:4,0;1:4:4,0;2:0:5,0;1:1:5,0;2:2:5,0;1:3:5,0;2:4:5,0;1:0:6"
+        ",0;2:1:6,0;1:2:6,0;2:3:6,0;1:4:6,0;2:0:7,0;1:1:7,0;2:2:7,0;1:3:7,0;2:4:7||-15:1|3|0");
+    GameData& data = GameData::instance();
+    DropAt(0);
+    ASSERT_TRUE(FramesUntil([&] { return CountErrors("x == -1") > 0; }, 600)) << game->GetPanelDescription();
+    EXPECT_FALSE(Game::isStarted);
+    EXPECT_EQ(data.GetGameData(), "") << "a game that has ended is not saved";
 }
 
 }  // namespace
