@@ -81,5 +81,25 @@ TEST_F(BoardPlay, ASavedBoardThatCannotBeRebuiltIsReportedAndStageOneStarts) {
     }
 }
 
+TEST_F(BoardPlay, AFirstGameQuitAndStartedAgainGoesOnWithItsBoard) {
+    Json first = EnterGame();
+    EXPECT_EQ(first["board"]["units"], Json::parse("[[0, 2, 2, 7]]")) << "the first-run board";
+    Run("column 0");
+    Run("settle");
+    const Json before = Run("state");
+    ASSERT_EQ(before["board"]["units"].size(), 2u);
+
+    Restart();
+    const Json after = EnterGame();
+    auto sorted = [](Json units) {
+        std::sort(units.begin(), units.end());
+        return units;
+    };
+    EXPECT_EQ(sorted(after["board"]["units"]), sorted(before["board"]["units"]));
+    EXPECT_EQ(after["board"]["score"], before["board"]["score"]);
+    EXPECT_EQ(after["board"]["current"][1], before["board"]["current"][1]);
+    EXPECT_EQ(after["errors"], Json::array());
+}
+
 }  // namespace
 }  // namespace Tallyplunk::Play

@@ -184,13 +184,19 @@ void PanelGame::InitGame() {
     }
     HideUI();
     Engine::Ref<PanelGame> self(this);
-    // The tutorial screen comes with the screens; until then its closing is immediate.
-    Push("tutorial", [self] {
+    auto closed = [self] {
         if (!self)
             return;
         self->ShowUI();
         GameData::instance().SetGameData(BoardSaveRecord::FIRST_RUN_RECORD);
         self->StartGame(true);
+    };
+    // The tutorial screen stores its own step when the player has read it through. Without the
+    // screen there is nothing to read: the step counts as done, or every start would put the
+    // first-run board over the saved one.
+    Push("tutorial", closed, [closed] {
+        GameData::instance().SetTutorialFlag("tutorial_show");
+        closed();
     });
 }
 
