@@ -355,5 +355,29 @@ TEST_F(PanelGameTest, ALevelUpTopWithoutAColumnEndsTheGameThoughAColumnHasRoom) 
     EXPECT_EQ(data.GetGameData(), "") << "a game that has ended is not saved";
 }
 
+TEST_F(PanelGameTest, ABoughtStageSkipStartsAfterTheFirstStageOfItsGoalWithABlockOfThatGoal) {
+    const struct {
+        std::int32_t skip;
+        std::int32_t stage;
+        std::int32_t goal;
+        std::int32_t lastCleared;
+    } cases[] = {{1, 4, 11, 10}, {3, 6, 13, 12}, {4, 1, 6, 5}};  // the last is beyond the table: no skip
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.skip);
+        Game::skipStageId = c.skip;
+        Start("");
+        if (HasFatalFailure())
+            return;
+        EXPECT_EQ(game->stage, c.stage);
+        EXPECT_EQ(game->goal, c.goal);
+        ASSERT_TRUE(game->model->currUnit);
+        EXPECT_EQ(game->model->currUnit->GetLevel(),
+                  c.skip <= 3 ? c.goal - 1 : game->model->currUnit->GetLevel());
+        EXPECT_EQ(GameData::instance().GetLastClearedGoal(), c.skip <= 3 ? c.goal - 1 : 5);
+        TearDown();
+        SetUp();
+    }
+}
+
 }  // namespace
 }  // namespace Tallyplunk::Testing
