@@ -40,6 +40,9 @@ public:
     /// Keeps the location text unchanged.
     void Init(std::string location);
 
+    /// An ad panel is left only by the ad's end or the cancel: the back key does nothing, and
+    /// the navigation controller's own back step, which would remove it without its closing
+    /// steps (and leave sound paused), is refused.
     bool CanGoBack() override { return false; }
     void GoBack() override {}
 
