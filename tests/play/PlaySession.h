@@ -77,6 +77,12 @@ protected:
     /// From the splash through the title's Play to a board that takes a drop.
     Json EnterGame() {
         Run("settle");
+        // From the second start on, the daily sign-in of the cash-reward feature opens over
+        // the title first.
+        if (Run("state")["panels"].back() == "halvoren_sign") {
+            Run("press btnClose");
+            Run("settle");
+        }
         Run("press btnPlay");
         Run("settle");
         return Run("state");
