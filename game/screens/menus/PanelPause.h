@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/screens/menus/SettingsMenu.h"
+#include "game/screens/menus/SettingsMenuBase.h"
 
 namespace Tallyplunk {
 

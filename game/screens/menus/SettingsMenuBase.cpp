@@ -1,4 +1,4 @@
-#include "game/screens/menus/SettingsMenu.h"
+#include "game/screens/menus/SettingsMenuBase.h"
 
 #include "framework/foundation/DeviceUtil.h"
 #include "framework/services/AdControl.h"
