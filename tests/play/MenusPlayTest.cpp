@@ -12,11 +12,13 @@
 #include "game/core/data/GameData.h"
 #include "game/core/startup/G.h"
 #include "game/core/startup/Game.h"
+#include "game/screens/menus/PanelResume.h"
 #include "platform/device/UrlOpener.h"
 #include "platform/scene/Entity.h"
 #include "platform/scene/Scene.h"
 #include "platform/widgets/controls/UIProgressBar.h"
 #include "platform/widgets/controls/UIToggle.h"
+#include "platform/widgets/core/UIWidget.h"
 #include "tools/driver/DriverSession.h"
 #include "tools/driver/TallyplunkProbe.h"
 
@@ -224,7 +226,7 @@ TEST_F(MenusPlay, PauseMenuResumesAndRestartsAndAlwaysHandsFalseToTheBoard) {
     EXPECT_EQ(restarted["errors"], Json::array());
 }
 
-TEST_F(MenusPlay, ResumePromptClosesOnItsButtonAndOnTheBackKey) {
+TEST_F(MenusPlay, ResumePromptClosesOnItsButtonOrItsBackdropAndOnTheBackKey) {
     Launch();
     Tallyplunk::PanelGame& board = ToBoard();
     for (const char* close : {"press btnClose", "back"}) {
@@ -234,6 +236,23 @@ TEST_F(MenusPlay, ResumePromptClosesOnItsButtonAndOnTheBackKey) {
         Json closed = After({close, "settle"});
         EXPECT_EQ(closed["panels"], Json::array({"STATIC"}));
         EXPECT_TRUE(closed["board"]["canAct"].get<bool>());
+    }
+    // A prompt without its button is closed by a tap on its backdrop, or by the back key.
+    for (const char* close : {"tap 20 20", "back"}) {
+        SCOPED_TRACE(close);
+        auto* prompt = dynamic_cast<Tallyplunk::PanelResume*>(
+            Korvo::UINavigationController::instance()->PushPanel("resume", Korvo::PanelBackdropType::Gray));
+        ASSERT_NE(prompt, nullptr);
+        // Such a prompt leaves the dimming to the backdrop, which then takes a tap beside the dialog.
+        prompt->btnClose->entity().SetActive(false);
+        prompt->btnClose.Reset();
+        prompt->entity().Find("Dim")->GetComponent<Engine::UIWidget>()->raycastTarget = false;
+        Json open = After({"step 30"});
+        ASSERT_EQ(open["panels"], Json::array({"STATIC", "resume"}));
+        EXPECT_FALSE(Has(open["buttons"], "btnClose"));
+        Json closed = After({close, "step 30"});
+        EXPECT_EQ(closed["panels"], Json::array({"STATIC"}));
+        EXPECT_EQ(closed["errors"], Json::array());
     }
 }
 
