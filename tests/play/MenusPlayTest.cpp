@@ -12,6 +12,7 @@
 #include "game/core/data/GameData.h"
 #include "game/core/startup/G.h"
 #include "game/core/startup/Game.h"
+#include "game/screens/menus/PanelOption.h"
 #include "game/screens/menus/PanelResume.h"
 #include "platform/device/UrlOpener.h"
 #include "platform/scene/Entity.h"
@@ -189,6 +190,20 @@ TEST_F(MenusPlay, SettingsPersistAcrossARestart) {
     EXPECT_FLOAT_EQ(data.GetDropSensibility(0.0f), 0.6f);
     EXPECT_FALSE(data.GetData("SETTING_USE_BGM")->Value().As<bool>()) << "opening the menu left music off";
     EXPECT_EQ(again["errors"], Json::array());
+}
+
+TEST_F(MenusPlay, CreditsCloseTheMenuAtOnceAndOpenNothing) {
+    Launch();
+    Run("settle");
+    auto* menu = dynamic_cast<Tallyplunk::PanelOption*>(
+        Korvo::UINavigationController::instance()->PushPanel("option"));
+    ASSERT_NE(menu, nullptr);
+    Run("settle");
+    // The template leaves the credits out; the handler is what a credits button would run.
+    menu->OnClick_Credits();
+    Json closed = Run("state");
+    EXPECT_EQ(closed["panels"], Json::array({"STATIC"})) << "gone without its closing animation";
+    EXPECT_EQ(closed["events"], Json::array({Event("OPTION_ACTION", "credit")}));
 }
 
 TEST_F(MenusPlay, PauseMenuResumesAndRestartsAndAlwaysHandsFalseToTheBoard) {

@@ -97,7 +97,7 @@ public:
     /// The index of the current language in `languages`; -1 when it is not there.
     std::int32_t currentLanguageIndex = -1;
 
-    // ---- Handlers, public so that data may bind them by name.
+    // ---- Handlers, attached to the controls when the menu opens.
     /// The close button; each menu decides what closing means.
     virtual void OnClick_Close() = 0;
     void OnChange_SFX();
