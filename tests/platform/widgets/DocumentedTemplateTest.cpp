@@ -6,27 +6,28 @@
 namespace Engine::WidgetTest {
 namespace {
 
-// Stands in for a game panel: the documented template calls it by name.
-class PanelPause : public Component {
+// Stands in for a game panel: the documented template calls it by name. It has a name of its
+// own, since every test program also links the game, whose pause menu is called PanelPause.
+class DocumentedPausePanel : public Component {
 public:
-    static void Describe(Fields<PanelPause>& fields) {
-        fields.Method("OnClick_Resume", &PanelPause::OnClick_Resume);
+    static void Describe(Fields<DocumentedPausePanel>& fields) {
+        fields.Method("OnClick_Resume", &DocumentedPausePanel::OnClick_Resume);
     }
     void OnClick_Resume() { ++resumed; }
     bool WantsUpdates() const override { return false; }
     int resumed = 0;
 };
-ENGINE_COMPONENT(PanelPause);
+ENGINE_COMPONENT(DocumentedPausePanel);
 
 class DocumentedTemplateTest : public WidgetFixture {};
 
-// The panel template of the kit's README, as it stands there.
+// The panel template of the kit's README, as it stands there but for the panel's type.
 TEST_F(DocumentedTemplateTest, TheDocumentedPanelLoadsAndItsButtonCallsThePanel) {
     for (const char* art : {"dialog_frame", "btn_primary"})
         Square(art, "#ffffff", 200);
     Write("Fonts/Header.json", R"({"type": "UIFont", "fontName": "Quicksand-Bold"})");
     Write("PanelPause.json", R"json({"name": "PanelPause",
- "components": [{"type": "UIPanel", "depth": 0}, {"type": "PanelPause"}],
+ "components": [{"type": "UIPanel", "depth": 0}, {"type": "DocumentedPausePanel"}],
  "children": [
    {"name": "Frame", "components": [
       {"type": "UISprite", "spriteName": "dialog_frame", "spriteType": "Sliced",
@@ -43,7 +44,7 @@ TEST_F(DocumentedTemplateTest, TheDocumentedPanelLoadsAndItsButtonCallsThePanel)
          {"type": "UISprite", "spriteName": "btn_primary", "spriteType": "Sliced",
           "width": 520, "height": 150, "depth": 2, "raycastTarget": true},
          {"type": "UIButton",
-          "onClick": [{"target": "", "component": "PanelPause", "method": "OnClick_Resume"}]}],
+          "onClick": [{"target": "", "component": "DocumentedPausePanel", "method": "OnClick_Resume"}]}],
        "children": [
          {"name": "Label", "components": [
             {"type": "UILabel", "text": "@RESUME", "fontSize": 56, "width": 440, "height": 100,
@@ -56,7 +57,7 @@ TEST_F(DocumentedTemplateTest, TheDocumentedPanelLoadsAndItsButtonCallsThePanel)
     Frame();
     Input::PushPointer(At(PointerPhase::Up, 0, -380));
     Frame();
-    EXPECT_EQ(panel.GetComponent<PanelPause>()->resumed, 1);
+    EXPECT_EQ(panel.GetComponent<DocumentedPausePanel>()->resumed, 1);
 }
 
 }  // namespace
