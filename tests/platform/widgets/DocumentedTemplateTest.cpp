@@ -6,28 +6,27 @@
 namespace Engine::WidgetTest {
 namespace {
 
-// Stands in for a game panel: the documented template calls it by name. It has a name of its
-// own, since every test program also links the game, whose pause menu is called PanelPause.
-class DocumentedPausePanel : public Component {
+// Stands in for a game panel: the documented template calls it by name.
+class StandInPausePanel : public Component {
 public:
-    static void Describe(Fields<DocumentedPausePanel>& fields) {
-        fields.Method("OnClick_Resume", &DocumentedPausePanel::OnClick_Resume);
+    static void Describe(Fields<StandInPausePanel>& fields) {
+        fields.Method("OnClick_Resume", &StandInPausePanel::OnClick_Resume);
     }
     void OnClick_Resume() { ++resumed; }
     bool WantsUpdates() const override { return false; }
     int resumed = 0;
 };
-ENGINE_COMPONENT(DocumentedPausePanel);
+ENGINE_COMPONENT(StandInPausePanel);
 
 class DocumentedTemplateTest : public WidgetFixture {};
 
-// The panel template of the kit's README, as it stands there but for the panel's type.
+// The panel template of the kit's README, as it stands there.
 TEST_F(DocumentedTemplateTest, TheDocumentedPanelLoadsAndItsButtonCallsThePanel) {
     for (const char* art : {"dialog_frame", "btn_primary"})
         Square(art, "#ffffff", 200);
     Write("Fonts/Header.json", R"({"type": "UIFont", "fontName": "Quicksand-Bold"})");
-    Write("PanelPause.json", R"json({"name": "PanelPause",
- "components": [{"type": "UIPanel", "depth": 0}, {"type": "DocumentedPausePanel"}],
+    Write("StandInPausePanel.json", R"json({"name": "StandInPausePanel",
+ "components": [{"type": "UIPanel", "depth": 0}, {"type": "StandInPausePanel"}],
  "children": [
    {"name": "Frame", "components": [
       {"type": "UISprite", "spriteName": "dialog_frame", "spriteType": "Sliced",
@@ -44,12 +43,12 @@ TEST_F(DocumentedTemplateTest, TheDocumentedPanelLoadsAndItsButtonCallsThePanel)
          {"type": "UISprite", "spriteName": "btn_primary", "spriteType": "Sliced",
           "width": 520, "height": 150, "depth": 2, "raycastTarget": true},
          {"type": "UIButton",
-          "onClick": [{"target": "", "component": "DocumentedPausePanel", "method": "OnClick_Resume"}]}],
+          "onClick": [{"target": "", "component": "StandInPausePanel", "method": "OnClick_Resume"}]}],
        "children": [
          {"name": "Label", "components": [
             {"type": "UILabel", "text": "@RESUME", "fontSize": 56, "width": 440, "height": 100,
              "depth": 4}]}]}]}]})json");
-    Entity& panel = Template::Load("PanelPause").Instantiate(&root->entity());
+    Entity& panel = Template::Load("StandInPausePanel").Instantiate(&root->entity());
     for (int i = 0; i < 30; ++i)
         Frame();
     EXPECT_EQ(panel.Find("Frame/lblTitle")->GetComponent<UILabel>()->FontName(), "Quicksand-Bold");
@@ -57,7 +56,7 @@ TEST_F(DocumentedTemplateTest, TheDocumentedPanelLoadsAndItsButtonCallsThePanel)
     Frame();
     Input::PushPointer(At(PointerPhase::Up, 0, -380));
     Frame();
-    EXPECT_EQ(panel.GetComponent<DocumentedPausePanel>()->resumed, 1);
+    EXPECT_EQ(panel.GetComponent<StandInPausePanel>()->resumed, 1);
 }
 
 }  // namespace
