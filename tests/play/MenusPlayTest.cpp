@@ -14,6 +14,7 @@
 #include "game/core/startup/Game.h"
 #include "game/screens/menus/PanelOption.h"
 #include "game/screens/menus/PanelResume.h"
+#include "platform/device/Haptics.h"
 #include "platform/device/UrlOpener.h"
 #include "platform/scene/Entity.h"
 #include "platform/scene/Scene.h"
@@ -166,7 +167,9 @@ TEST_F(MenusPlay, SettingsPersistAcrossARestart) {
     // Showing the menu changes nothing; each tap changes its own setting once.
     EXPECT_TRUE(Named<Engine::UIToggle>("btnBGM")->value());
     Run("press btnBGM");
+    const std::size_t buzzes = Engine::Haptics::Played().size();
     Run("press btnVIBRATE");
+    EXPECT_EQ(Engine::Haptics::Played().size(), buzzes) << "switching vibration off does not vibrate";
     Run("press btnLanguage");
     auto* slider = Named<Engine::UISlider>("barSwipeSensibility");
     ASSERT_NE(slider, nullptr);
@@ -184,6 +187,10 @@ TEST_F(MenusPlay, SettingsPersistAcrossARestart) {
     EXPECT_FALSE(Named<Engine::UIToggle>("btnBGM")->value());
     EXPECT_FALSE(Named<Engine::UIToggle>("btnVIBRATE")->value());
     EXPECT_TRUE(Named<Engine::UIToggle>("btnSFX")->value());
+    Run("press btnVIBRATE");
+    ASSERT_FALSE(Engine::Haptics::Played().empty());
+    EXPECT_EQ(Engine::Haptics::Played().back(), Engine::Haptics::Pattern::NotificationSuccess)
+        << "switching it on again confirms with a vibration";
     EXPECT_FLOAT_EQ(Named<Engine::UISlider>("barSwipeSensibility")->value(), 0.25f);
     Tallyplunk::GameData& data = Tallyplunk::GameData::instance();
     EXPECT_FLOAT_EQ(data.GetSwipeSensibility(0.0f), 0.75f);
