@@ -73,8 +73,25 @@ protected:
         return Run("state");
     }
     /// The board of the game scene, reached from the title's play button.
+    /// Before the first frame: a saved board to continue and the tutorial already seen, so that
+    /// the board opens straight onto play and no first-run screen other than the one under
+    /// test comes in between.
+    void SkipFirstRunScreens() {
+        Run("pref _TUTORIAL__tutorial_show int 1");
+        Run("record " + std::string(SAVED_BOARD));
+    }
+    static constexpr const char* SAVED_BOARD = "style?|1|6|0|1|1|0;2:2:0|0;2:2:7||0:1|13|0";
+
+    /// The board of the game scene, continued from a saved board through the title's play
+    /// button, with any popup that greets the player put away. Call it before the first frame.
     Tallyplunk::PanelGame& ToBoard() {
+        SkipFirstRunScreens();
         After({"settle", "press btnPlay", "settle"});
+        Korvo::UINavigationController* navigation = Korvo::UINavigationController::instance();
+        for (int i = 0; i < 5 && navigation != nullptr && navigation->hasOpenedPanel(); ++i) {
+            navigation->topPanel()->Close(true);
+            Run("settle");
+        }
         auto* board = Engine::SceneManager::FindObjectOfType<Tallyplunk::PanelGame>();
         EXPECT_NE(board, nullptr);
         return *board;
@@ -100,6 +117,7 @@ protected:
 
 TEST_F(MenusPlay, ConsentIsAskedOnceInAGdprCountryAndNeverElsewhere) {
     Launch("de_DE");
+    SkipFirstRunScreens();
     Json asked = After({"settle", "press btnPlay", "settle"});
     ASSERT_EQ(asked["panels"], Json::array({"STATIC", "agreement"}));
 
@@ -119,10 +137,12 @@ TEST_F(MenusPlay, ConsentIsAskedOnceInAGdprCountryAndNeverElsewhere) {
     for (const char* locale : {"de_DE", "en_US"}) {
         SCOPED_TRACE(locale);
         Launch(locale);
+        SkipFirstRunScreens();
         EXPECT_EQ(After({"settle", "press btnPlay", "settle"})["panels"], Json::array({"STATIC"}));
     }
     std::filesystem::remove_all(folder);
     Launch("en_US");
+    SkipFirstRunScreens();
     EXPECT_EQ(After({"settle", "press btnPlay", "settle"})["panels"], Json::array({"STATIC"}))
         << "outside GDPR countries nobody is asked, also on a first run";
 }
@@ -302,7 +322,7 @@ TEST_F(MenusPlay, StageSelectionOffersWhatWasClearedAndStartsTheChosenSkipPoint)
         Launch("en_US", c.ads);
         Run("pref _LAST_CLEARED_GOAL int " + std::to_string(c.lastCleared));
         Run("pref _COIN int 250");
-        Run("record style?|1|6|0|1|1|0;2:2:0|0;2:2:7||0:1|13|0");
+        Run("record " + std::string(SAVED_BOARD));
         Tallyplunk::Game::skipStageId = 0;
         Run("settle");
         // Rewarded videos can be shown once the publisher's service has opened.
@@ -314,7 +334,7 @@ TEST_F(MenusPlay, StageSelectionOffersWhatWasClearedAndStartsTheChosenSkipPoint)
         ASSERT_EQ(offered["panels"], Json::array({"STATIC", "select_stage"}));
         EXPECT_EQ(Has(offered["buttons"], "btnCoin_BuyStage2"), c.lastCleared >= 11);
         EXPECT_EQ(Has(offered["buttons"], "btnCoin_BuyStage3"), c.lastCleared >= 12);
-        Tallyplunk::GameData::instance().SetGameData("style?|1|6|0|1|1|0;2:2:0|0;2:2:7||0:1|13|0");
+        Tallyplunk::GameData::instance().SetGameData(SAVED_BOARD);
         for (const std::string& press : c.presses)
             Run("press " + press);
         // A video plays for a while under its own panel; the choice is made when it has ended.
