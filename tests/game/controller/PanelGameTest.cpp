@@ -33,7 +33,16 @@ protected:
         game = &panel.AddComponent<PanelGame>();
         game->env = env;
         root.AddComponent<Korvo::UINavigationController>();
-        ASSERT_TRUE(FramesUntil([&] { return game->CanInteraction(); }, 600)) << game->GetPanelDescription();
+        // A board restored as the first scene asks the player to resume; the test answers at once.
+        ASSERT_TRUE(FramesUntil(
+            [&] {
+                Korvo::UINavigationController* navigation = game->navigationController();
+                if (navigation != nullptr && navigation->topPanelType() == "resume")
+                    navigation->topPanel()->Close(true);
+                return game->CanInteraction();
+            },
+            600))
+            << game->GetPanelDescription();
     }
     /// Moves the falling block over a column and taps: it goes down there.
     void DropAt(std::int32_t column) {
@@ -126,14 +135,14 @@ TEST_F(PanelGameTest, TurnsFromASavedBoardMergeScoreAndCollect) {
 
 TEST_F(PanelGameTest, ThePauseMenuWaitsForTheResolveLoop) {
     Start("style?|1|6|0|1|0|0;1:0:0|0;1:0:7||0:2,0:2|3|0");
-    const int before = CountErrors("no panel template for \"pause\"");
+    Korvo::UINavigationController* navigation = game->navigationController();
     DropAt(0);
     ASSERT_TRUE(FramesUntil([&] { return game->isWaitingDropAndHit; }, 300));
     game->OnAppPause();
-    EXPECT_EQ(CountErrors("no panel template for \"pause\""), before);
+    EXPECT_EQ(navigation->GetPanel("pause"), nullptr);
     ASSERT_TRUE(SettleTurn());
     game->OnAppPause();
-    EXPECT_EQ(CountErrors("no panel template for \"pause\""), before + 1);
+    EXPECT_NE(navigation->GetPanel("pause"), nullptr);
 }
 
 TEST_F(PanelGameTest, ALevelUpRewardReplacesTheFallingUnitAndClearsItsCell) {

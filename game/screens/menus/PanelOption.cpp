@@ -1,0 +1,11 @@
+#include "game/screens/menus/PanelOption.h"
+
+namespace Tallyplunk {
+
+ENGINE_COMPONENT(PanelOption);
+
+void PanelOption::OnClick_Close() {
+    Close(false);
+}
+
+}  // namespace Tallyplunk
