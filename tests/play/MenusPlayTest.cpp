@@ -52,6 +52,7 @@ protected:
         options.now = 1738281600;
         options.locale = locale;
         options.ads = ads;
+        options.publisher = publisher;
         session = std::make_unique<Tools::DriverSession>(options, &Tools::TallyplunkProbe::StartGame);
         Tools::TallyplunkProbe::Install();
         // Addresses the menus open are recorded here rather than handed to the desktop.
@@ -64,7 +65,18 @@ protected:
     Json Run(const std::string& line) {
         Json answer = session->Execute(line);
         EXPECT_TRUE(answer["ok"].get<bool>()) << line << ": " << answer.dump();
+        if (line == "settle")
+            PutAwayDailySignIn();
         return answer;
+    }
+    /// From the second start on, the cash-reward feature's daily sign-in greets the title; the
+    /// menus under test lie beneath it, so it is closed without a word to the analytics.
+    void PutAwayDailySignIn() {
+        Korvo::UINavigationController* navigation = Korvo::UINavigationController::instance();
+        if (navigation == nullptr || navigation->topPanelType() != "halvoren_sign")
+            return;
+        navigation->topPanel()->Close(true);
+        EXPECT_TRUE(session->Execute("settle")["ok"].get<bool>());
     }
     /// Runs the lines and answers the state after them.
     Json After(const std::vector<std::string>& lines) {
@@ -111,6 +123,9 @@ protected:
     }
 
     std::filesystem::path folder;
+    /// Tests that quit and start again close the cash-reward service, whose daily sign-in
+    /// would otherwise greet the second start.
+    std::string publisher = "open";
     std::unique_ptr<Tools::DriverSession> session;
     std::vector<std::string> opened;
 };
@@ -168,6 +183,9 @@ TEST_F(MenusPlay, PrivacyPanelOffersWhatFitsTheCountryAndTheStoredAnswer) {
     EXPECT_EQ(withdrawn["events"], Json::array({Event("AGREEMENT_ACTION", "option_withdraw")}));
     EXPECT_EQ(After({"back", "settle"})["panels"], Json::array({"STATIC", "option"}));
 
+    // A first start elsewhere, on data of its own.
+    session.reset();
+    std::filesystem::remove_all(folder);
     Launch("en_US");
     Json elsewhere = After({"settle", "press btnOption", "settle", "press btnPrivacyPolicy", "settle"});
     EXPECT_TRUE(Has(elsewhere["buttons"], "btnPrivacyPolicy"));
@@ -179,6 +197,7 @@ TEST_F(MenusPlay, PrivacyPanelOffersWhatFitsTheCountryAndTheStoredAnswer) {
 }
 
 TEST_F(MenusPlay, SettingsPersistAcrossARestart) {
+    publisher = "closed";
     Launch();
     Run("pref _LANGUAGE text en");
     Json open = After({"settle", "press btnOption", "settle"});
@@ -203,6 +222,7 @@ TEST_F(MenusPlay, SettingsPersistAcrossARestart) {
 
     Launch();
     Json again = After({"settle", "press btnOption", "settle"});
+    ASSERT_EQ(again["panels"], Json::array({"STATIC", "option"})) << again.dump();
     EXPECT_EQ(Korvo::EncryptedPrefs::GetString("_LANGUAGE"), "de");
     EXPECT_FALSE(Named<Engine::UIToggle>("btnBGM")->value());
     EXPECT_FALSE(Named<Engine::UIToggle>("btnVIBRATE")->value());
