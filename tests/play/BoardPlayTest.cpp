@@ -34,7 +34,10 @@ TEST_F(BoardPlay, ThePauseButtonTheBackKeyAndTheResumeNoticeReachTheBoardOfAStar
     Json game = EnterGame();
     EXPECT_TRUE(Game::isStarted);
     EXPECT_TRUE(G::usePausePanel);
-    EXPECT_EQ(game["buttons"], Json::array({"btnPause", "btnUse", "btnUse#2"}));
+    EXPECT_EQ(game["buttons"], Json::array({"btnPause", "btnUse", "btnUse#2", "btnShop"}));
+    Run("press btnShop");
+    Run("step 5");
+    EXPECT_EQ(Logged(MissingPanel("shop")), 1) << "the shop button asks the board for the shop";
 
     Run("press btnPause");
     Run("step 5");

@@ -187,6 +187,8 @@ void G::ResetForTests() {
     std::lock_guard lock(memory.lock);
     memory.listener = 0;
     memory.texts.clear();
+    // The banner predicate asks the saved player data, which a fresh world no longer has.
+    Korvo::UISpan::hasBanner = [] { return true; };
     Game::ResetForTests();
 }
 

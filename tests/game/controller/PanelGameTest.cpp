@@ -1,3 +1,4 @@
+#include <functional>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -239,13 +240,14 @@ TEST_F(PanelGameTest, ARecordThatDoesNotParseIsReportedAndStageOneStarts) {
 TEST_F(PanelGameTest, ThePopupQueueRunsOnWhenThePauseMenuOrTheResumePromptCloses) {
     Start("style?|1|6|0|1|0|0;1:0:0|0;1:0:7||0:2,0:2|3|0");
     Korvo::UINavigationController& navigation = *game->navigationController();
-    for (void (PanelGame::*open)() : {&PanelGame::OnAppPause, &PanelGame::OnAppResume}) {
+    const std::function<void()> openers[] = {[this] { game->OnAppPause(); }, [this] { game->OnAppResume(); }};
+    for (const std::function<void()>& open : openers) {
         int ran = 0;
         game->panelQueue.push_back([&ran]() -> Korvo::UIPanelController* {
             ++ran;
             return nullptr;
         });
-        (game->*open)();
+        open();
         // Until the menus exist their ids close at once; once they do, close what opened.
         Frames(2);
         if (navigation.hasOpenedPanel())

@@ -4,7 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include "framework/ui/layout/UISpan.h"
 #include "game/core/data/GameData.h"
+#include "game/core/links/ServiceLinks.h"
+#include "game/core/social/SocialHelper.h"
 #include "game/core/startup/G.h"
 #include "game/core/startup/Game.h"
 #include "game/core/startup/SceneTitle.h"
@@ -56,6 +59,10 @@ TEST_F(StartupTest, SetUpRunsOnceAndLoadsTheSavedData) {
     EXPECT_FALSE(Game::isStarted) << "the in-game reset clears the running game's flags";
     G::InitEngineSetting();
     EXPECT_TRUE(G::isInited);
+    EXPECT_EQ(ServiceLinks::Get().leaderScoreId, SocialAchieveKeys::LEADER_SCORE);
+    EXPECT_TRUE(Korvo::UISpan::hasBanner());
+    GameData::instance().SetPurchasedNoAds();
+    EXPECT_FALSE(Korvo::UISpan::hasBanner()) << "no banner once the no-ads product is owned";
 }
 
 TEST_F(StartupTest, LogHookReportsOnlyStaleTouchErrorsOncePerText) {
