@@ -1,0 +1,77 @@
+#include "game/cashreward/HalvorenWidgetCard.h"
+
+#include "framework/ui/navigation/UINavigationController.h"
+#include "framework/ui/navigation/UIPanelController.h"
+#include "game/cashreward/HalvorenSDK.h"
+#include "game/core/analytics/AnalyticHelper.h"
+
+namespace Tallyplunk {
+
+ENGINE_COMPONENT(HalvorenWidgetCard);
+
+namespace {
+
+Engine::Delegate<void(std::int32_t)> Listener(HalvorenWidgetCard* card) {
+    return Engine::Delegate<void(std::int32_t)>::Bind(card, &HalvorenWidgetCard::UpdateCash);
+}
+
+}  // namespace
+
+void HalvorenWidgetCard::Describe(Engine::Fields<HalvorenWidgetCard>& fields) {
+    fields.Add("widLoading", &HalvorenWidgetCard::widLoading);
+    fields.Add("btnOpen", &HalvorenWidgetCard::btnOpen);
+    fields.Add("lblCash", &HalvorenWidgetCard::lblCash);
+    fields.Method("OnClick_Open", &HalvorenWidgetCard::OnClick_Open);
+}
+
+void HalvorenWidgetCard::Awake() {
+    if (Engine::UIButton* button = btnOpen.Get()) {
+        button->onClick.Add(this, &HalvorenWidgetCard::OnClick_Open);
+        button->SetIsEnabled(false);
+    }
+    if (Engine::Entity* loading = widLoading.Get())
+        loading->SetActive(true);
+}
+
+void HalvorenWidgetCard::Start() {
+    HalvorenSDK& bridge = HalvorenSDK::instance();
+    if (bridge.isInited()) {
+        Init();
+        return;
+    }
+    bridge.AddWidget(*this);
+    entity().SetActive(false);
+}
+
+void HalvorenWidgetCard::Init() {
+    entity().SetActive(true);
+    if (isInitialized)
+        return;
+    isInitialized = true;
+    if (Engine::Entity* loading = widLoading.Get())
+        loading->SetActive(false);
+    HalvorenSDK& bridge = HalvorenSDK::instance();
+    bridge.onCashChanged().AddListener(Listener(this), false);
+    UpdateCash(bridge.cash());
+    if (Engine::UIButton* button = btnOpen.Get())
+        button->SetIsEnabled(true);
+}
+
+void HalvorenWidgetCard::UpdateCash(std::int32_t amount) {
+    if (Engine::UILabel* label = lblCash.Get())
+        label->SetText(HalvorenSDK::FormatCash(amount));
+}
+
+void HalvorenWidgetCard::OnClick_Open() {
+    AnalyticHelper::ReportHalvorenAction(AnalyticHelper::HalvorenActions::openBalance, std::nullopt,
+                                         std::nullopt);
+    if (Korvo::UINavigationController* navigation = Korvo::UINavigationController::instance())
+        navigation->PushPanel(HalvorenSDK::instance().available() ? "halvoren_balance" : "halvoren_error");
+}
+
+void HalvorenWidgetCard::OnDestroy() {
+    if (HalvorenSDK::IsExistInstance())
+        HalvorenSDK::instance().onCashChanged().RemoveListener(Listener(this));
+}
+
+}  // namespace Tallyplunk
