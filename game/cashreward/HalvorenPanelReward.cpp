@@ -7,6 +7,7 @@
 #include "game/cashreward/HalvorenSDK.h"
 #include "game/cashreward/HalvorenWidgetCashBurst.h"
 #include "game/core/analytics/AnalyticHelper.h"
+#include "game/screens/commerce/PanelAdBase.h"
 
 namespace Tallyplunk {
 
@@ -109,6 +110,8 @@ void HalvorenPanelReward::OnClick_Claim() {
         return;
     }
     video->onClose.Add(Engine::EventDelegate::Named(*this, "OnClosedAdRewardVideo", true));
+    if (auto* panel = dynamic_cast<PanelAdBase*>(video))
+        panel->Init(AdLocation());
 }
 
 void HalvorenPanelReward::OnClosedAdRewardVideo(bool success) {
@@ -158,6 +161,8 @@ void HalvorenPanelReward::Decline() {
         return;
     }
     ad->onClose.Add(Engine::EventDelegate::Named(*this, "OnClosedAdInterstitial", true));
+    if (auto* panel = dynamic_cast<PanelAdBase*>(ad))
+        panel->Init(AdLocation());
 }
 
 void HalvorenPanelReward::OnClosedAdInterstitial(bool /*success*/) {

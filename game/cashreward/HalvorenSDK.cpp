@@ -138,7 +138,7 @@ void HalvorenSDK::PrepareReward(std::string_view name) {
 void HalvorenSDK::ClaimReward(bool watchAd, ClaimCallback callback) {
     if (!reward) {
         // Only an offer panel claims, and it opens only over a showable offer.
-        Engine::Log::Error("[HalvorenSDK] ++ Claim():: no offer");
+        Engine::Log::Warning("[HalvorenSDK] ++ Claim():: no offer");
         callback(false);
         return;
     }

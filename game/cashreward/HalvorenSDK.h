@@ -108,7 +108,8 @@ public:
     /// Pays the current offer by its pick condition and tells `callback` whether something
     /// was paid, then raises `onCashChanged` with the balance. A blocked offer or an unknown
     /// pick condition is logged as an error and pays nothing; a blocked one raises no notice.
-    /// A "FreePP" claim counts as a used free claim even when it pays nothing.
+    /// A "FreePP" claim counts as a used free claim even when it pays nothing. Without a current
+    /// offer nothing is paid and no notice is raised.
     void ClaimReward(bool watchAd, ClaimCallback callback);
     bool HasFreeCount() const;
     void IncrFreeCount();

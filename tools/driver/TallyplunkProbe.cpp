@@ -4,6 +4,7 @@
 
 #include "framework/ui/navigation/UINavigationController.h"
 #include "framework/ui/navigation/UIPanelController.h"
+#include "game/cashreward/HalvorenSDK.h"
 #include "game/core/board/GameEnvironment.h"
 #include "game/core/board/GameModel.h"
 #include "game/core/controller/PanelGame.h"
@@ -182,12 +183,13 @@ std::vector<std::string> TallyplunkProbe::Texts() const {
 
 nlohmann::ordered_json TallyplunkProbe::Counters() const {
     Tallyplunk::GameData& data = Tallyplunk::GameData::instance();
-    return nlohmann::ordered_json{{"coins", data.GetCoin()},
-                                  {"bombs", IntData("ITEM_BOMB")},
-                                  {"shuffles", IntData("ITEM_LEVEL_UP")},
-                                  {"userLevel", data.GetUserLevel()},
-                                  {"cash", 0},
-                                  {"record", data.GetGameData()}};
+    return nlohmann::ordered_json{
+        {"coins", data.GetCoin()},
+        {"bombs", IntData("ITEM_BOMB")},
+        {"shuffles", IntData("ITEM_LEVEL_UP")},
+        {"userLevel", data.GetUserLevel()},
+        {"cash", Tallyplunk::HalvorenSDK::IsExistInstance() ? Tallyplunk::HalvorenSDK::instance().cash() : 0},
+        {"record", data.GetGameData()}};
 }
 
 nlohmann::ordered_json TallyplunkProbe::Board() const {

@@ -1,0 +1,306 @@
+#include <algorithm>
+#include <filesystem>
+#include <functional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "game/cashreward/HalvorenSDK.h"
+#include "tools/driver/DriverSession.h"
+#include "tools/driver/TallyplunkProbe.h"
+
+namespace {
+
+using Json = nlohmann::ordered_json;
+using Tallyplunk::HalvorenSDK;
+
+constexpr std::int64_t DAY = 86400;
+constexpr std::int64_t NOON = 1738324800;  // 2025-01-31 12:00:00 UTC
+// The stand-in service paces its board offers and its free offers; this many frames let a
+// pace go by.
+constexpr int PACE_FRAMES = 5500;
+
+/// Whole runs of the game with the cash-reward service, in one data folder that survives
+/// restarts, so that a run can be stopped and a later one started on another day.
+class CashRewardPlay : public ::testing::Test {
+protected:
+    void SetUp() override {
+        folder = std::filesystem::temp_directory_path() /
+                 ("tallyplunk-cash-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
+                  "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        std::filesystem::remove_all(folder);
+    }
+    void TearDown() override {
+        session.reset();
+        std::error_code ignored;
+        std::filesystem::remove_all(folder, ignored);
+    }
+    /// Starts a run at `now`, gives it its preferences and lets it reach the title.
+    void Start(std::int64_t now, const std::vector<std::string>& before = {},
+               const std::string& ads = "complete", const std::string& publisher = "open",
+               bool offline = false) {
+        session.reset();
+        Tools::DriverOptions options;
+        options.dataFolder = folder.string();
+        options.now = now;
+        options.ads = ads;
+        options.publisher = publisher;
+        options.offline = offline;
+        session = std::make_unique<Tools::DriverSession>(options, &Tools::TallyplunkProbe::StartGame);
+        Tools::TallyplunkProbe::Install();
+        ASSERT_TRUE(session->Started());
+        for (const std::string& line : before)
+            Run(line);
+        Run("settle");
+    }
+    Json Run(const std::string& line) {
+        Json answer = session->Execute(line);
+        EXPECT_TRUE(answer["ok"].get<bool>()) << line << ": " << answer.dump();
+        return answer;
+    }
+    Json State() {
+        Json state = Run("state");
+        EXPECT_EQ(state["errors"], Json::array()) << state.dump();
+        return state;
+    }
+    static bool Has(const Json& list, const std::string& value) {
+        return std::find(list.begin(), list.end(), Json(value)) != list.end();
+    }
+    /// Buttons named `name`, `name#2`, ... that a tap would reach now.
+    static int Count(const Json& buttons, const std::string& name) {
+        return static_cast<int>(std::count_if(buttons.begin(), buttons.end(), [&](const Json& button) {
+            const std::string text = button.get<std::string>();
+            return text == name || text.starts_with(name + "#");
+        }));
+    }
+    /// Runs frames ten at a time until only the root panel is left; the panel ids seen meanwhile.
+    std::set<std::string> UntilRootOnly() {
+        std::set<std::string> seen;
+        for (int i = 0; i < 300; ++i) {
+            Json state = Run("state");
+            for (const Json& id : state["panels"])
+                seen.insert(id.get<std::string>());
+            if (state["panels"].size() == 1)
+                break;
+            Run("step 10");
+        }
+        return seen;
+    }
+    /// Claims the first claimable sign-in day on the open sign-in panel; the amount paid.
+    std::int32_t ClaimFirstDay() {
+        Run("step " + std::to_string(PACE_FRAMES));
+        const std::int32_t before = State()["cash"].get<std::int32_t>();
+        Run("press btnOpen");
+        Run("settle");
+        const std::int32_t offered = HalvorenSDK::instance().rewardCash();
+        EXPECT_GT(offered, 0);
+        Json offer = State();
+        EXPECT_EQ(offer["panels"].back(), "halvoren_reward");
+        Run(Has(offer["buttons"], "btnClaimFree") ? "press btnClaimFree" : "press btnClaim");
+        UntilSignOnTop();
+        EXPECT_EQ(State()["cash"].get<std::int32_t>(), before + offered);
+        return offered;
+    }
+    void UntilSignOnTop() {
+        for (int i = 0; i < 300 && Run("state")["panels"].back() != "halvoren_sign"; ++i)
+            Run("step 10");
+        Run("settle");
+    }
+
+    std::filesystem::path folder;
+    std::unique_ptr<Tools::DriverSession> session;
+};
+
+TEST_F(CashRewardPlay, EightDaysOfSignInWithCatchingUpAndAClockSetBack) {
+    struct Visit {
+        std::int64_t day;
+        bool opensBySelf;
+        bool buttonShown;
+        int claimable;
+        int claims;
+    };
+    // Day 0 is the first run on the device: it only marks the first play. Visit day n is
+    // then calendar day n; day 1 comes back once with the clock set back.
+    const Visit visits[] = {
+        {0, false, false, 0, 0}, {1, true, true, 1, 0},  {2, true, true, 2, 1},   {1, false, true, 1, 0},
+        {3, true, true, 2, 2},   {4, true, true, 1, 0},  {5, true, true, 2, 2},   {6, true, true, 1, 0},
+        {7, true, true, 2, 1},   {8, false, true, 1, 1}, {9, false, false, 0, 0},
+    };
+    std::int32_t balance = 0;
+    for (const Visit& visit : visits) {
+        SCOPED_TRACE("calendar day " + std::to_string(visit.day));
+        Start(NOON + visit.day * DAY);
+        Json title = State();
+        EXPECT_EQ(title["cash"].get<std::int32_t>(), balance) << "the balance survives the restart";
+        if (visit.day > 0) {
+            EXPECT_TRUE(Has(title["texts"], HalvorenSDK::FormatCash(balance))) << "the balance card shows it";
+        }
+        EXPECT_EQ(title["panels"].back() == "halvoren_sign", visit.opensBySelf);
+        if (!visit.opensBySelf) {
+            // The balance card's button is always there; the sign-in button only while a day pays.
+            EXPECT_EQ(Count(title["buttons"], "btnOpen"), visit.buttonShown ? 2 : 1);
+            if (!visit.buttonShown)
+                continue;
+            Run("press btnOpen#2");
+            Run("settle");
+        }
+        Json sign = State();
+        ASSERT_EQ(sign["panels"].back(), "halvoren_sign");
+        EXPECT_EQ(Count(sign["buttons"], "btnOpen"), visit.claimable);
+        for (int i = 0; i < visit.claims; ++i)
+            balance += ClaimFirstDay();
+        EXPECT_EQ(Count(State()["buttons"], "btnOpen"), visit.claimable - visit.claims);
+    }
+    EXPECT_EQ(HalvorenSDK::instance().GetVisitClaimed().size(), 7u);
+}
+
+TEST_F(CashRewardPlay, APaidSignInDayIsStoredBeforeTheOfferPanelHasClosed) {
+    Start(NOON);
+    Start(NOON + DAY);
+    ASSERT_EQ(State()["panels"].back(), "halvoren_sign");
+    Run("press btnOpen");
+    Run("settle");
+    Run("press btnClaimFree");
+    // The burst is still counting: the offer panel is open, yet the day is already stored.
+    Json paying = State();
+    EXPECT_EQ(paying["panels"].back(), "halvoren_reward");
+    EXPECT_GT(paying["cash"].get<std::int32_t>(), 0);
+    EXPECT_EQ(HalvorenSDK::instance().GetVisitClaimed(), std::vector<std::int32_t>{1});
+
+    // The run ends here; the next one on the same day offers nothing for day 1 again.
+    const std::int32_t paid = paying["cash"].get<std::int32_t>();
+    Start(NOON + DAY + 600);
+    Json title = State();
+    EXPECT_EQ(title["cash"].get<std::int32_t>(), paid);
+    EXPECT_EQ(Count(title["buttons"], "btnOpen"), 2);
+    Run("press btnOpen#2");
+    Run("settle");
+    EXPECT_EQ(Count(State()["buttons"], "btnOpen"), 0);
+}
+
+TEST_F(CashRewardPlay, PickConditionsPayRightlyForWatchedAbandonedAndMissingVideos) {
+    struct Case {
+        const char* ads;
+        const char* event;
+        int times;  // how many times the offer's value is paid
+        bool interstitial;
+    };
+    // PassLevel pays doubled by a video, CountTime only after one, Sign at once.
+    const Case cases[] = {
+        {"complete", "PassLevel", 2, false}, {"early-close", "PassLevel", 1, false},
+        {"complete", "CountTime", 1, false}, {"early-close", "CountTime", 0, true},
+        {"early-close", "Sign", 1, false},   {"no-fill", "CountTime", 0, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.ads) + " " + c.event);
+        TearDown();
+        SetUp();
+        Start(NOON, {"pref _HALVOREN_FREE_COUNT int 3"}, c.ads);
+        HalvorenSDK& bridge = HalvorenSDK::instance();
+        bridge.PrepareReward(c.event);
+        ASSERT_EQ(bridge.GetEventName(), c.event);
+        const std::int32_t value = bridge.rewardCash();
+        ASSERT_GT(value, 0);
+        Run("open halvoren_reward");
+        Run("settle");
+        Json offer = State();
+        EXPECT_TRUE(Has(offer["texts"], HalvorenSDK::FormatCash(value)));
+        EXPECT_FALSE(Has(offer["buttons"], "btnClaimFree"));
+        // Without a loaded video the claim button is off; declining is what is left.
+        const bool canClaim = Has(offer["buttons"], "btnClaim");
+        EXPECT_EQ(canClaim, std::string(c.ads) != "no-fill");
+        Run(canClaim ? "press btnClaim" : "press btnClose");
+        const std::set<std::string> seen = UntilRootOnly();
+        EXPECT_EQ(seen.contains("ad_video"), canClaim);
+        EXPECT_EQ(seen.contains("ad_interstitial"), c.interstitial);
+        EXPECT_EQ(State()["cash"].get<std::int32_t>(), value * c.times);
+    }
+}
+
+TEST_F(CashRewardPlay, EachEventLeadsToItsOfferAndTheFirstThreeAreFree) {
+    Start(NOON);
+    HalvorenSDK& bridge = HalvorenSDK::instance();
+    const std::vector<std::string> events = {"Merge",   "Combo3",    "BigNumber", "Number4",
+                                             "LevelPP", "PassLevel", "CountTime", "Sign"};
+    int asked = 0;
+    for (const std::string& event : events) {
+        SCOPED_TRACE(event);
+        Run("step " + std::to_string(PACE_FRAMES));
+        const bool free = bridge.HasFreeCount();
+        bridge.PrepareReward(event);
+        EXPECT_EQ(bridge.GetEventNameOrigin(), event);
+        EXPECT_EQ(bridge.GetEventName(), free ? std::string("FreePP") : event);
+        ASSERT_GT(bridge.rewardCash(), 0);
+        Run("open halvoren_reward");
+        Run("settle");
+        Json offer = State();
+        EXPECT_TRUE(Has(offer["texts"], HalvorenSDK::FormatCash(bridge.rewardCash())));
+        EXPECT_EQ(Has(offer["buttons"], "btnClaimFree"), free);
+        EXPECT_EQ(Has(offer["buttons"], "btnClaim"), !free);
+        Run(free ? "press btnClaimFree" : "press btnClose");
+        UntilRootOnly();
+        ++asked;
+    }
+    EXPECT_EQ(asked, static_cast<int>(events.size()));
+    EXPECT_FALSE(bridge.HasFreeCount());
+}
+
+TEST_F(CashRewardPlay, WithoutTheServiceTheWidgetsHideOrShowTheErrorPanel) {
+    struct Case {
+        const char* publisher;
+        bool offline;
+        bool widgets;
+    };
+    const Case cases[] = {{"closed", false, false}, {"open", true, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.publisher + std::string(c.offline ? " offline" : ""));
+        TearDown();
+        SetUp();
+        Start(NOON, {}, "complete", c.publisher, c.offline);
+        Json title = State();
+        EXPECT_EQ(Has(title["texts"], "0.00"), c.widgets);
+        EXPECT_EQ(Count(title["buttons"], "btnOpen"), c.widgets ? 1 : 0);
+        if (c.widgets) {
+            Run("press btnOpen");
+            Run("settle");
+            EXPECT_EQ(State()["panels"].back(), "halvoren_error");
+            Run("press btnClose");
+            Run("settle");
+        }
+        Run("press btnPlay");
+        Run("settle");
+        Json board = State();
+        EXPECT_EQ(board["scene"], "Game");
+        EXPECT_EQ(
+            Has(board["texts"], "03:00") || Has(board["texts"], "02:59") || Has(board["texts"], "02:58"),
+            c.widgets);
+    }
+}
+
+TEST_F(CashRewardPlay, TheTimedRewardCountsDownOnTheBoardThenOffersItself) {
+    Start(NOON, {"pref _HALVOREN_FREE_COUNT int 3"});
+    Run("press btnPlay");
+    Run("settle");
+    Json board = State();
+    ASSERT_EQ(board["scene"], "Game");
+    EXPECT_EQ(Count(board["buttons"], "btnOpen"), 0) << "the countdown's button is off";
+    Run("step " + std::to_string(181 * 60));
+    Json due = State();
+    ASSERT_EQ(Count(due["buttons"], "btnOpen"), 1);
+    Run("press btnOpen");
+    Run("settle");
+    Json offer = State();
+    EXPECT_EQ(offer["panels"].back(), "halvoren_reward");
+    EXPECT_EQ(HalvorenSDK::instance().GetEventName(), "CountTime");
+    Run("press btnClose");
+    const std::set<std::string> seen = UntilRootOnly();
+    EXPECT_TRUE(seen.contains("ad_interstitial"));
+    Json again = State();
+    EXPECT_EQ(Count(again["buttons"], "btnOpen"), 0);
+    // Whatever the offer's outcome, a new period has begun.
+    EXPECT_GT(HalvorenSDK::instance().GetTRewardTimeRemain(), 0);
+}
+
+}  // namespace
