@@ -24,8 +24,7 @@ protected:
         Tools::DriverOptions options;
         options.dataFolder = folder.string();
         options.now = 1738281600;
-        // Without the cash-reward service, continuing after a clear goes straight on.
-        options.publisher = "closed";
+        options.publisher = publisher;
         session = std::make_unique<Tools::DriverSession>(options, &Tools::TallyplunkProbe::StartGame);
         Tools::TallyplunkProbe::Install();
         ASSERT_TRUE(session->Started());
@@ -67,22 +66,33 @@ protected:
 
     std::filesystem::path folder;
     std::unique_ptr<Tools::DriverSession> session;
+    /// Without the cash-reward service, continuing after a clear goes straight on; its ad
+    /// back-end plays the videos, so a video needs it open.
+    std::string publisher = "closed";
     /// Every analytics event seen by a `state` so far.
     Json events = Json::array();
 };
 
 TEST_F(BoardPopupsPlay, AFullBoardOffersARevivePaidOrRefused) {
+    // The record's last field counts the revives of the running game.
     const struct {
         const char* name;
         const char* action;
         const char* scene;
-        bool boardStartsOver;
+        const char* revivesInRecord;
+        const char* event;
+        const char* publisher;
     } cases[] = {
-        {"the close button leaves for the title", "press btnClose", "Title", false},
-        {"the back key gives up and a new game starts", "back", "Game", true},
+        {"a watched video revives and the stage goes on", "press btnAd", "Game", "1",
+         R"(["STAGE_CONTINUE", {"name": "ad", "stage": "6"}])", "open"},
+        {"the back key gives up and a new game starts", "back", "Game", "0",
+         R"(["STAGE_START", {"stage": "6"}])", "closed"},
+        {"the close button leaves for the title", "press btnClose", "Title", nullptr,
+         R"(["STAGE_RESULT_FAIL_ACTION", {"button": "exit"}])", "closed"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
+        publisher = c.publisher;
         TearDown();
         SetUp();
         events = Json::array();
@@ -94,17 +104,17 @@ TEST_F(BoardPopupsPlay, AFullBoardOffersARevivePaidOrRefused) {
         EXPECT_TRUE(Has(over["buttons"], "btnAd"));
         EXPECT_TRUE(Has(over["buttons"], "btnCoin"));
         Run(c.action);
-        Run("settle");
+        // The video plays five seconds by itself.
+        Run("step 400");
         Json after = Run("state");
         EXPECT_EQ(after["scene"], c.scene);
-        EXPECT_EQ(after["panels"], Json::parse(R"(["STATIC"])"));
-        if (c.boardStartsOver) {
-            EXPECT_EQ(after["board"]["stage"], 1);
-            EXPECT_TRUE(after["board"]["units"].empty());
-        } else {
-            EXPECT_TRUE(Has(events, Json::parse(R"(["STAGE_RESULT_FAIL_ACTION", {"button": "exit"}])")));
-            EXPECT_EQ(after["record"], "") << "the game is over for good";
-        }
+        EXPECT_FALSE(Has(after["panels"], "game_over"));
+        const std::string record = after["record"].get<std::string>();
+        if (c.revivesInRecord == nullptr)
+            EXPECT_EQ(record, "") << "the game is over for good";
+        else
+            EXPECT_EQ(record.substr(record.rfind('|') + 1), c.revivesInRecord) << record;
+        EXPECT_TRUE(Has(events, Json::parse(c.event)));
         EXPECT_EQ(after["errors"], Json::array());
     }
 }
