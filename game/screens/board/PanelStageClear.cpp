@@ -104,8 +104,9 @@ void PanelStageClear::OnPhase1Finished() {
 }
 
 void PanelStageClear::OnCompleteBuy(bool success) {
-    if (!success || closing || willDispose())
+    if (!success || rewardChosen || closing || willDispose())
         return;
+    rewardChosen = true;
     Korvo::UINavigationController* navigation = navigationController();
     Korvo::UIPanelController* pushed = navigation != nullptr ? navigation->PushPanel("reward_coin") : nullptr;
     auto* panel = dynamic_cast<VPanelCompleteBuy*>(pushed);
@@ -120,13 +121,12 @@ void PanelStageClear::OnCompleteBuy(bool success) {
 }
 
 void PanelStageClear::OnClick_Close() {
-    if (closing || willDispose())
+    // One reward per clear: the free one keeps the amount shown, and the queue reaches the
+    // balance when the panel closes.
+    if (rewardChosen || closing || willDispose())
         return;
-    // The free path keeps the reward shown; the queue reaches the balance when the panel closes.
-    if (!freeRewardCredited) {
-        freeRewardCredited = true;
-        GameData::instance().IncrItem(reward.type, reward.amount, true);
-    }
+    rewardChosen = true;
+    GameData::instance().IncrItem(reward.type, reward.amount, true);
     OpenHalvorenPanelReward();
 }
 

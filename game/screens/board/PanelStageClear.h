@@ -97,7 +97,8 @@ private:
     void OnPhase1Finished();
     void OnPhase3Finished();
 
-    bool freeRewardCredited = false;
+    /// The free reward or the video's has been taken; the other is no longer on offer.
+    bool rewardChosen = false;
     bool closing = false;
 };
 

@@ -81,8 +81,10 @@ TEST_F(StageFlowTest, AWatchedVideoTriplesTheRewardThroughTheCoinRewardPanel) {
     EXPECT_EQ(navigation->topPanelType(), "reward_coin");
     EXPECT_EQ(coins->product.type, ProductItemType::coin);
     EXPECT_EQ(coins->product.amount, Constants::CLEAR_REWARDS.at(6).amount * 3);
-    EXPECT_FALSE(Has("HALVOREN openReward")) << "the video path makes no cash-reward offer";
     EXPECT_TRUE(Shown(panel->widPhase2)) << "the fly-out waits for the reward panel";
+    panel->OnClick_Close();
+    EXPECT_FALSE(Shown(panel->widPhase3)) << "the free reward is no longer on offer";
+    EXPECT_FALSE(Has("HALVOREN openReward")) << "the video path makes no cash-reward offer";
 }
 
 TEST_F(StageFlowTest, TheBannerWaitsForTheLoadingAndPlaysOnce) {
