@@ -280,7 +280,8 @@ TEST_F(CashRewardPlay, WithoutTheServiceTheWidgetsHideOrShowTheErrorPanel) {
 }
 
 TEST_F(CashRewardPlay, TheTimedRewardCountsDownOnTheBoardThenOffersItself) {
-    Start(NOON, {"pref _HALVOREN_FREE_COUNT int 3"});
+    // A player past the first-run walk-through, so that the board is what the countdown waits on.
+    Start(NOON, {"pref _HALVOREN_FREE_COUNT int 3", "pref _TUTORIAL__tutorial_show int 1"});
     Run("press btnPlay");
     Run("settle");
     Json board = State();

@@ -50,6 +50,8 @@ protected:
 };
 
 TEST_F(FrontScreensPlay, SplashMovesOnToTitleAndPlayStartsTheGame) {
+    // A player who has seen the walk-through goes straight to the board.
+    Run("pref _TUTORIAL__tutorial_show int 1");
     Json splash = Run("state");
     EXPECT_EQ(splash["scene"], "Splash");
     EXPECT_EQ(splash["panels"], Json::array({"STATIC"}));

@@ -9,6 +9,7 @@
 #include "game/core/controller/PanelGame.h"
 #include "game/core/data/GameData.h"
 #include "game/core/startup/Game.h"
+#include "game/screens/board/PanelStageClear.h"
 #include "platform/input/Gesture.h"
 #include "platform/widgets/core/UIPanel.h"
 #include "platform/widgets/core/UIRoot.h"
@@ -203,8 +204,16 @@ TEST_F(PanelGameTest, ASetAsideUnitReleasedAtAStageClearIsCarriedButNoLongerCurr
     ASSERT_FALSE(game->unitQueue.empty());
     EXPECT_EQ(game->unitQueue.front().type, kept.type);
     EXPECT_EQ(game->unitQueue.front().level, kept.level);
-    // The stage clear runs on to the next stage, whose first falling unit is the carried one.
-    ASSERT_TRUE(FramesUntil([&] { return game->stage == 2 && game->CanInteraction(); }, 900))
+    // The stage clear runs on to the next stage, whose first falling unit is the carried one;
+    // the player continues from the clear popup without the video.
+    ASSERT_TRUE(FramesUntil(
+        [&] {
+            auto* clear = dynamic_cast<PanelStageClear*>(game->navigationController()->topPanel());
+            if (clear != nullptr && clear->widPhase2->activeSelf())
+                clear->OnClick_Close();
+            return game->stage == 2 && game->CanInteraction();
+        },
+        900))
         << game->GetPanelDescription();
     EXPECT_EQ(game->model->currUnit->GetLevel(), kept.level);
 }
