@@ -1,0 +1,29 @@
+#include "game/screens/commerce/PanelRewardCoin.h"
+
+#include "game/core/data/GameData.h"
+#include "game/screens/commerce/RewardDisplay.h"
+#include "platform/widgets/text/UILabel.h"
+
+namespace Tallyplunk {
+
+ENGINE_COMPONENT(PanelRewardCoin);
+
+void PanelRewardCoin::Init(ProductInfo value) {
+    VPanelCompleteBuy::Init(value);
+    GameData& data = GameData::instance();
+    data.IncrItem(product.type, product.amount, true);
+    RewardDisplay::Show(lblAmount.Get(), nullptr, product.type, product.amount);
+    SetCoinTotal(data.GetCoin());
+    RewardDisplay::Toggle(widButtons, false);
+}
+
+void PanelRewardCoin::OnStart() {
+    VPanelCompleteBuy::OnStart();
+    PlayCoinButst(Engine::Delegate<void()>::Bind(this, &PanelRewardCoin::OnBurstDone));
+}
+
+void PanelRewardCoin::OnBurstDone() {
+    RewardDisplay::Toggle(widButtons, true);
+}
+
+}  // namespace Tallyplunk
