@@ -39,7 +39,8 @@ void CollectionViews::ShowItem(Engine::UISprite* sprite, ProductItemType type) {
         Korvo::WidgetExtension::ChangeSprite(*sprite, name);
 }
 
-void CollectionViews::ShowItem(const std::vector<Engine::Ref<Engine::UISprite>>& sprites, ProductItemType type) {
+void CollectionViews::ShowItem(const std::vector<Engine::Ref<Engine::UISprite>>& sprites,
+                               ProductItemType type) {
     for (const Engine::Ref<Engine::UISprite>& sprite : sprites)
         ShowItem(sprite.Get(), type);
 }

@@ -123,7 +123,8 @@ std::vector<Korvo::ScrollViewItemBase::Data> ShopChefList::GetUnitDataList() {
         const std::size_t end = std::min(start + perRow, ids.size());
         std::vector<std::int32_t> cells(ids.begin() + static_cast<std::ptrdiff_t>(start),
                                         ids.begin() + static_cast<std::ptrdiff_t>(end));
-        rows.push_back(std::make_shared<ShopChefItem::Data>(static_cast<int>(row), std::move(cells), changed));
+        rows.push_back(
+            std::make_shared<ShopChefItem::Data>(static_cast<int>(row), std::move(cells), changed));
     }
     return rows;
 }
