@@ -119,11 +119,7 @@ TEST_F(CollectionPanelsTest, ACoinPurchasePaysTheFirstPriceOnceAndTheButtonTakes
     EXPECT_TRUE(Sent("use coin 200"));
     EXPECT_TRUE(Sent("buy chef 1 shop"));
     // Once the completion panel is over, the button offers the next chef at today's price.
-    for (int i = 0; i < 20 && coin.isWaitingBuy(); ++i) {
-        if (navigation->topPanel() != &shop)
-            navigation->topPanel()->Close(true);
-        Frames(3);
-    }
+    CloseAbove(&shop);
     ASSERT_FALSE(coin.isWaitingBuy());
     EXPECT_EQ(coin.product().price.amount, data.GetChefUnlockPrice());
 

@@ -85,6 +85,17 @@ protected:
                 ids.push_back(panel->GetPanelType());
         return ids;
     }
+    /// Closes whatever stands above `panel` (reward and video panels of other screens), frame
+    /// by frame, until it is the top again or the stack is empty.
+    void CloseAbove(const Korvo::UIPanelController* panel) {
+        for (int i = 0; i < 20; ++i) {
+            Korvo::UIPanelController* top = navigation->topPanel();
+            if (top == nullptr || top == panel || top->GetPanelType() == "STATIC")
+                return;
+            top->Close(true);
+            Frames(3);
+        }
+    }
     bool Sent(std::string_view line) const {
         for (const std::string& one : sent)
             if (one == line)
