@@ -1,13 +1,17 @@
 #include "game/screens/collection/PanelItemUse.h"
 
 #include <charconv>
+#include <cmath>
 
 #include "framework/ui/navigation/UINavigationController.h"
 #include "game/core/analytics/AnalyticHelper.h"
+#include "game/core/board/GameEnvironment.h"
 #include "game/core/board/GameModel.h"
 #include "game/core/controller/PanelGame.h"
 #include "game/screens/collection/CollectionViews.h"
 #include "platform/input/Gestures.h"
+#include "platform/render/scene/Camera.h"
+#include "platform/scene/Transform.h"
 
 namespace Tallyplunk {
 
@@ -102,13 +106,36 @@ void PanelItemUse::OnClick_Item(ProductItemType type) {
     UpdateMessage();
 }
 
+std::optional<std::string> PanelItemUse::CellNameAt(glm::vec2 screenPosition) const {
+    Korvo::UINavigationController* navigation = navigationController();
+    auto* board = navigation != nullptr ? dynamic_cast<PanelGame*>(navigation->rootPanel()) : nullptr;
+    GameEnvironment* env = board != nullptr ? board->env.Get() : nullptr;
+    Engine::Camera* camera = Engine::Camera::Main();
+    if (env == nullptr || env->canvas() == nullptr || camera == nullptr)
+        return std::nullopt;
+    const BoardGeometry& geometry = env->geometry();
+    const glm::vec3 local =
+        env->canvas()->InverseTransformPoint(glm::vec3(camera->ScreenToWorldPoint(screenPosition), 0.0f));
+    const auto x = static_cast<std::int32_t>(std::floor(local.x / geometry.cellSize + 0.5f));
+    const auto y =
+        geometry.gridRows - 1 - static_cast<std::int32_t>(std::floor(local.y / geometry.cellSize + 0.5f));
+    if (x < 0 || x >= geometry.gridCols || y < 1 || y >= geometry.gridRows)
+        return std::nullopt;
+    return std::to_string(x) + "_" + std::to_string(y);
+}
+
 void PanelItemUse::OnGesture_SimpleTap(const Engine::Gesture& gesture) {
     if (answered || boardModel == nullptr || !takesInput())
         return;
+    // A tap resolves through the name of the touch cell under the finger. Where nothing was
+    // picked there (the board's guides are drawn strips, not one object per cell), the cell
+    // is found from the board's own geometry, as the board finds the column of a touch.
     const Engine::Object* picked = gesture.selection.Get();
-    if (picked == nullptr)
+    const std::optional<std::string> name =
+        picked != nullptr ? std::optional<std::string>(picked->GetName()) : CellNameAt(gesture.position);
+    if (!name)
         return;
-    const std::optional<std::pair<int, int>> cell = ParseCellName(picked->GetName());
+    const std::optional<std::pair<int, int>> cell = ParseCellName(*name);
     if (!cell)
         return;
     switch (boardModel->currItemType) {

@@ -1,9 +1,12 @@
 #pragma once
 
 #include <optional>
+#include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
+
+#include <glm/vec2.hpp>
 
 #include "game/core/PanelBase.h"
 #include "game/core/data/ProductInfo.h"
@@ -77,6 +80,9 @@ public:
     /// The column and row a touch cell's name stands for: exactly two decimal integers
     /// joined by "_"; none for any other name.
     static std::optional<std::pair<int, int>> ParseCellName(std::string_view name);
+    /// The board cell (spawn row excluded) under a screen position on the board of this
+    /// panel's scene, named as its touch cell; none outside the board or without one.
+    std::optional<std::string> CellNameAt(glm::vec2 screenPosition) const;
 
     void GoBack() override { CancelAndClose(); }
 

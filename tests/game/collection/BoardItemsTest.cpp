@@ -6,6 +6,8 @@
 #include "game/core/controller/PanelGame.h"
 #include "game/core/data/GameData.h"
 #include "game/screens/collection/PanelItemUse.h"
+#include "platform/input/Gestures.h"
+#include "platform/render/scene/Camera.h"
 #include "platform/widgets/core/UIPanel.h"
 #include "platform/widgets/core/UIRoot.h"
 #include "tests/game/units/UnitTestWorld.h"
@@ -42,12 +44,23 @@ protected:
             120);
         return screen;
     }
+    /// A tap on the screen over a cell of the board (outside it for cells beyond the grid).
+    void TapCell(std::int32_t x, std::int32_t y) {
+        const glm::vec3 world =
+            env->canvas()->TransformPoint(glm::vec3(env->GetRealX(x), env->geometry().GetRealY(y), 0.0f));
+        Engine::Gesture tap;
+        tap.kind = Engine::GestureKind::Tap;
+        tap.position = Engine::Camera::Main()->WorldToScreenPoint(glm::vec2(world));
+        Engine::Gestures::OnTap().Raise(tap);
+        Frames(1);
+    }
     std::string Blocks() const {
         std::string out;
         for (std::int32_t y = 1; y < game->model->gridRows(); ++y)
             for (std::int32_t x = 0; x < game->model->gridCols(); ++x)
                 if (UnitRef unit = game->model->GetUnit(x, y); unit && !(unit == game->model->currUnit))
-                    out += std::to_string(x) + "," + std::to_string(y) + "=" + std::to_string(unit->GetLevel()) + " ";
+                    out += std::to_string(x) + "," + std::to_string(y) + "=" +
+                           std::to_string(unit->GetLevel()) + " ";
         return out;
     }
 
@@ -76,7 +89,11 @@ TEST_F(BoardItemsTest, TheBoardsBombGoesThroughTheItemScreenAndACancelSpendsNoth
     game->OnUseItem(ProductItemType::bomb);
     screen = OpenedItemScreen();
     ASSERT_NE(screen, nullptr);
-    screen->OnUse_Bomb(2, 7);
+    // Taps in the spawn row and beside the board pick nothing; one on the block bombs it.
+    TapCell(2, 0);
+    TapCell(-1, 7);
+    EXPECT_EQ(navigation->topPanel(), screen);
+    TapCell(2, 7);
     ASSERT_TRUE(FramesUntil([&] { return game->CanInteraction(); }, 900)) << game->GetPanelDescription();
     EXPECT_FALSE(data.HasItem(ProductItemType::bomb));
     EXPECT_EQ(Blocks(), "3,7=2 ");
