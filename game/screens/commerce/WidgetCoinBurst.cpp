@@ -5,6 +5,7 @@
 #include "framework/foundation/TaskUtil.h"
 #include "framework/ui/animation/AnimationExtension.h"
 #include "platform/animation/Animation.h"
+#include "platform/device/Log.h"
 #include "platform/scene/Entity.h"
 #include "platform/widgets/core/UIWidget.h"
 #include "platform/widgets/text/UILabel.h"
@@ -77,8 +78,12 @@ void WidgetCoinBurst::Play(FinishedHandler finished) {
     onFinished = std::move(finished);
     playing = true;
     ParticleBurstControl* burst = coinBurst.Get();
-    if (burst == nullptr)
-        throw std::runtime_error("WidgetCoinBurst on '" + entity().GetName() + "' has no coinBurst.");
+    if (burst == nullptr || !burst->vp) {
+        // Without a vacuum no coin would ever be counted: the reward is shown as arrived.
+        Engine::Log::Error("[WidgetCoinBurst] " + entity().Path() + ": no coin burst with a vacuum");
+        OnFinish();
+        return;
+    }
     VacuumParticles::StepHandler step;
     VacuumParticles::ProgressHandler progress;
     if (updateMode == UpdateMode::Step)

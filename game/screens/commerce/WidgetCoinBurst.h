@@ -25,7 +25,8 @@ namespace Tallyplunk {
 /// burst; callers look at `isPlaying` first. The callback runs while `isPlaying` is still true.
 ///
 /// In `Progress` mode, once more than half of the coins have arrived, half a second without an
-/// arrival ends the burst at once (no final count, no end delay).
+/// arrival ends the burst at once (no final count, no end delay). A burst always ends: without
+/// a burst control and its vacuum, the error is logged and the reward is shown as arrived.
 class WidgetCoinBurst : public Engine::Component {
 public:
     enum class UpdateMode : std::int32_t { Progress = 0, Step = 1 };

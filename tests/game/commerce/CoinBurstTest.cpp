@@ -169,6 +169,30 @@ TEST_F(CoinBurstTest, BurstEndsWhenTheSystemHoldsFewerCoinsOrTheyExpireOnTheWay)
     }
 }
 
+TEST_F(CoinBurstTest, AStallPastHalfWayEndsTheBurstWithoutTheFinalCount) {
+    Build();
+    // Coins born at different depths arrive one after another.
+    system->shape.shapeType = Engine::ParticleShapeType::Box;
+    system->shape.boxSize = {100.0f, 100.0f, 8.0f};
+    widget->Init(0, 100);
+    Play();
+    for (int i = 0; i < 600 && vacuum->finishedParticles() * 2 <= vacuum->totalParticles(); ++i)
+        Engine::FrameLoop::RunFrame(1.0f / 60.0f);
+    const int arrived = vacuum->finishedParticles();
+    ASSERT_LT(arrived, vacuum->totalParticles()) << "the coins must not all arrive in one frame";
+    // Coins that stop on their way (a frozen emitter) never arrive.
+    system->Pause();
+    const std::string shownAtStall = label->text();
+    int stalledFrames = 0;
+    for (; stalledFrames < 120 && finishedCalls == 0; ++stalledFrames)
+        Engine::FrameLoop::RunFrame(1.0f / 60.0f);
+    EXPECT_EQ(finishedCalls, 1);
+    EXPECT_NEAR(stalledFrames, 30, 2) << "half a second after the last arrival";
+    EXPECT_EQ(label->text(), shownAtStall);
+    EXPECT_NE(label->text(), "100");
+    EXPECT_EQ(vacuum->finishedParticles(), arrived);
+}
+
 TEST_F(CoinBurstTest, StopDropsTheCallerAndCanShowTheFinalValue) {
     Build();
     widget->Init(10, 5);
