@@ -6,6 +6,7 @@
 
 #include "game/core/PanelBase.h"
 #include "game/core/data/ProductInfo.h"
+#include "game/screens/commerce/WidgetProductBuy.h"
 #include "platform/scene/Component.h"
 #include "platform/widgets/controls/UIButton.h"
 #include "platform/widgets/core/UIWidget.h"
@@ -13,8 +14,6 @@
 #include "platform/widgets/visual/UISprite.h"
 
 namespace Tallyplunk {
-
-class WidgetProductBuy;
 
 /// One day of the attendance calendar: "DAY n", its one or two rewards ("X{0}" with the
 /// item's art) and whether it was claimed, is today's, or is still locked.

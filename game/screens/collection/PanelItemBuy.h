@@ -2,12 +2,11 @@
 
 #include "game/core/PanelBase.h"
 #include "game/core/data/ProductInfo.h"
+#include "game/screens/commerce/WidgetProductBuy.h"
 #include "platform/widgets/controls/UIButton.h"
 #include "platform/widgets/visual/UISprite.h"
 
 namespace Tallyplunk {
-
-class WidgetProductBuy;
 
 /// The panel "item_buy" that sells one board item (bomb or shuffle) for a rewarded video
 /// when the player has none. A completed video credits the item at once, not through the

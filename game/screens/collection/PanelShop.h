@@ -5,11 +5,10 @@
 #include "game/core/PanelBase.h"
 #include "game/core/data/ProductInfo.h"
 #include "game/screens/collection/ShopChefItem.h"
+#include "game/screens/commerce/WidgetProductBuy.h"
 #include "platform/widgets/controls/UIButton.h"
 
 namespace Tallyplunk {
-
-class WidgetProductBuy;
 
 /// The chef shop "shop": a grid of every chef in which the player picks the chef beside the
 /// board, a coin button that buys a random chef not owned yet (its completion panel draws
