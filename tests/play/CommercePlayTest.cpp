@@ -305,11 +305,20 @@ TEST_F(CommercePlay, PurchaseButtonWaitsForItsPanelsBeforeItCompletes) {
     const struct {
         const char* name;
         std::int32_t balance;
+        const char* confirm;
         const char* panel;
         std::vector<std::string> calls;
+        std::int32_t balanceAfter;
     } cases[] = {
-        {"short of coins: the not-enough panel", 40, "need_coin", {"click", "incomplete"}},
-        {"paid: the completion panel", 100, "reward_coin", {"click", "purchased", "complete"}},
+        {"short of coins: the not-enough panel", 40, "", "need_coin", {"click", "incomplete"}, 40},
+        {"paid: the completion panel", 100, "", "reward_coin", {"click", "purchased", "complete"}, 60},
+        // Any panel that closes without writing a yes stands for a refused confirmation.
+        {"a confirmation closed without a yes",
+         100,
+         "product_restored",
+         "product_restored",
+         {"click", "incomplete"},
+         100},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -320,6 +329,7 @@ TEST_F(CommercePlay, PurchaseButtonWaitsForItsPanelsBeforeItCompletes) {
         Engine::Entity& entity = Engine::Entity::Create("Buy");
         auto& widget = entity.AddComponent<WidgetProductBuyMoney>();
         widget.notEnoughPanelType = "need_coin";
+        widget.confirmPanelType = c.confirm;
         widget.completeFeedbackPanelType = "reward_coin";
         widget.Init(
             ProductInfo(ProductItemType::coin, 0, 20, Money{MoneyType::coin, 60}), "",
@@ -335,6 +345,7 @@ TEST_F(CommercePlay, PurchaseButtonWaitsForItsPanelsBeforeItCompletes) {
         Run("step 60");
         EXPECT_EQ(calls, c.calls) << "one purchase for two clicks";
         EXPECT_FALSE(widget.isWaitingBuy());
+        EXPECT_EQ(data.GetCoin(), c.balanceAfter) << "the completion panel credits the 20 coins";
     }
 }
 

@@ -215,8 +215,9 @@ bool TallyplunkProbe::WaitsForPlayer() const {
     Korvo::UINavigationController* navigation = Navigation();
     if (navigation == nullptr || navigation->isChangingScene() || navigation->isOpenedBlocker())
         return false;
+    // A closed loading panel stays drawn, and takes every touch, until the scene hides it.
     if (const Korvo::LoadingControllerBase* loading = navigation->GetLoadingPanel())
-        if (loading->state != Korvo::LoadingState::Closed)
+        if (loading->state != Korvo::LoadingState::Closed || loading->entity().activeInHierarchy())
             return false;
     Korvo::UIPanelController* top = navigation->topPanel();
     if (top == nullptr || !top->takesInput() || dynamic_cast<Tallyplunk::PanelSplash*>(top) != nullptr)

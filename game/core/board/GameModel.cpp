@@ -211,6 +211,9 @@ std::vector<UnitData> GameModel::RemoveUnits(std::int32_t goal) {
     units.clear();
     removedUnits.clear();
     ClearGrid();
+    // A pooled unit outlives its release, so a current unit left named here would still be
+    // moved by touches and saved while the next stage is dealt.
+    currUnit.Reset();
     for (const UnitRef& unit : onBoard)
         if (unit)
             unit->Release();

@@ -81,7 +81,7 @@ public:
     void CalcActionIds();
     /// Empties the board at a stage clear, retry or restart: returns the Blocks of level above
     /// 0 in list order as values, passing over the first Block of level `goal` when goal > 0;
-    /// every unit is released and the grid and lists are made anew.
+    /// every unit is released, the grid and lists are made anew and no unit stays current.
     std::vector<UnitData> RemoveUnits(std::int32_t goal);
 
     void EnterItemMode(ProductItemType type);

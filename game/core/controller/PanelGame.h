@@ -154,6 +154,8 @@ public:
     // ---- Stage flow.
     void RestoreGameStatus(bool passAppResume);
     void MakeSavedStage(const std::string& data, bool passAppResume);
+    /// A new game from a bought stage skip: its first block is of the skipped goal's level.
+    void StartSkippedStage(std::int32_t skippedGoal);
     std::int32_t GetGoalLevel(std::int32_t stage);
     void SetupUnitLevelRange(std::int32_t stage);
     std::vector<std::int32_t> GetUnitLevels() const;
@@ -263,6 +265,8 @@ private:
     void FirstDropMilestone();
     void FirstMoveMilestone();
     void ToggleBlocker(bool on);
+    /// A board game is under way: the back key and the resume prompt reach the board.
+    static void MarkGameUnderWay(bool underWay);
     void CollectItemsOnColumn(UnitBase* unit, std::int32_t gx, std::int32_t row);
     void Listen(UnitBase* unit);
     void DropAsCurrent(UnitBase* unit);

@@ -20,6 +20,8 @@
 #include "game/core/data/GameData.h"
 #include "game/core/hud/UnitDragGuide.h"
 #include "game/core/hud/VWidgetUseItem.h"
+#include "game/core/startup/G.h"
+#include "game/core/startup/Game.h"
 #include "game/core/units/UnitBase.h"
 #include "platform/async/Waits.h"
 #include "platform/device/Log.h"
@@ -71,6 +73,7 @@ PanelGame::PanelGame() {
 PanelGame::~PanelGame() = default;
 
 void PanelGame::OnAwake() {
+    MarkGameUnderWay(true);
     const bool passGameLoading = Korvo::UINavigationController::GetSceneHistoryCount() > 0;
     Engine::Log::Info(
         Korvo::Formatter::Format("[KORVO::PanelGame] OnAwake:: passGameLoading={0}", {passGameLoading}));
@@ -181,13 +184,19 @@ void PanelGame::InitGame() {
     }
     HideUI();
     Engine::Ref<PanelGame> self(this);
-    // The tutorial screen comes with the screens; until then its closing is immediate.
-    Push("tutorial", [self] {
+    auto closed = [self] {
         if (!self)
             return;
         self->ShowUI();
         GameData::instance().SetGameData(BoardSaveRecord::FIRST_RUN_RECORD);
         self->StartGame(true);
+    };
+    // The tutorial screen stores its own step when the player has read it through. Without the
+    // screen there is nothing to read: the step counts as done, or every start would put the
+    // first-run board over the saved one.
+    Push("tutorial", closed, [closed] {
+        GameData::instance().SetTutorialFlag("tutorial_show");
+        closed();
     });
 }
 
@@ -321,6 +330,11 @@ void PanelGame::OnClick_NoAds() {
                 Engine::Log::Info("[KORVO::PanelGame] OnClick_NoAds:: purchase failed");
             }
         }));
+}
+
+void PanelGame::MarkGameUnderWay(bool underWay) {
+    G::usePausePanel = underWay;
+    Game::isStarted = underWay;
 }
 
 void PanelGame::ToggleBlocker(bool on) {

@@ -16,6 +16,7 @@
 #include "game/core/data/GameData.h"
 #include "game/core/data/GameSettings.h"
 #include "game/core/hud/UnitDragGuide.h"
+#include "game/core/startup/Game.h"
 #include "game/core/units/UnitBase.h"
 #include "platform/device/Log.h"
 #include "platform/scene/Entity.h"
@@ -92,17 +93,42 @@ void PanelGame::RestoreGameStatus(bool passAppResume) {
         MakeSavedStage(record, passAppResume);
         return;
     }
-    // The stage-skip mode of the title is not carried yet; a game without a record starts
-    // at stage 1.
-    OpenStageStart(1, {});
+    const std::vector<std::int32_t>& skipped = GameSettings::instance().skippedGoals();
+    const std::int32_t skip = Game::skipStageId;
+    // An entry beyond the tuning's table counts as no skip.
+    if (skip <= 0 || static_cast<std::size_t>(skip) > skipped.size()) {
+        OpenStageStart(1, {});
+        return;
+    }
+    StartSkippedStage(skipped[static_cast<std::size_t>(skip - 1)]);
+    Engine::Log::Info("[KORVO::PanelGame] RestoreGameStatus:: data=" + data.GetGameData());
+}
+
+void PanelGame::StartSkippedStage(std::int32_t skippedGoal) {
+    GameData& data = GameData::instance();
+    if (data.GetLastClearedGoal(GameSettings::instance().initialGoalA()) < skippedGoal) {
+        data.SetLastPlayedGoal(skippedGoal);
+        data.SetLastClearedGoal(skippedGoal);
+    }
+    // The game starts one stage after the first that asks for the skipped goal.
+    std::int32_t start = 2;
+    for (std::int32_t s = 1; s <= 10; ++s) {
+        if (GetGoalLevel(s) == skippedGoal) {
+            start = s + 1;
+            break;
+        }
+    }
+    Engine::Ref<PanelGame> self(this);
+    OpenStageStart(start, [self, start, skippedGoal] {
+        if (self)
+            self->MakeStage(start, {}, skippedGoal);
+    });
 }
 
 void PanelGame::MakeSavedStage(const std::string& data, bool passAppResume) {
-    std::string error;
-    std::optional<SavedBoard> saved = BoardSaveRecord::Parse(data, env->gridCols(), env->gridRows(), &error);
+    std::optional<SavedBoard> saved = BoardSaveRecord::Parse(data, env->gridCols(), env->gridRows());
     if (!saved) {
-        // A record that does not parse is reported and the game starts afresh at stage 1.
-        Engine::Log::Error("[FAILED] MakeSavedStage():: " + error);
+        // The reader has reported why; the game starts afresh at stage 1.
         OpenStageStart(1, {});
         return;
     }
@@ -445,6 +471,7 @@ std::vector<UnitData> PanelGame::RemoveUnits(std::int32_t forGoal) {
 void PanelGame::OnGameOver() {
     GameData& data = GameData::instance();
     Analytics::ReportGameFail(GameMode::Default, data.GetCurrPlayingGoal());
+    MarkGameUnderWay(false);
     data.ClearGameData();
     data.UpdateBestScore();
     ToggleBlocker(true);
@@ -480,6 +507,7 @@ void PanelGame::OnClose_PanelGameOver(bool revive) {
 }
 
 void PanelGame::RetryStage() {
+    MarkGameUnderWay(true);
     ResetEnv(true, false);
     std::vector<UnitData> kept = RemoveUnits(-1);
     TemplatePool::instance().Clear();
@@ -494,6 +522,7 @@ void PanelGame::RetryStage() {
 void PanelGame::RestartGame() {
     GameData& data = GameData::instance();
     data.ResetInGameData();
+    MarkGameUnderWay(true);
     data.SetUserLevel(data.GetUserLevel(), condLevelUpMergeCount, data.GetMergeCount());
     ResetEnv(true, true);
     RemoveUnits(-1);
@@ -503,6 +532,7 @@ void PanelGame::RestartGame() {
 
 void PanelGame::ReloadStage() {
     SaveGameStatus();
+    MarkGameUnderWay(true);
     ResetEnv(true, false);
     RemoveUnits(-1);
     TemplatePool::instance().Clear();

@@ -10,11 +10,15 @@
 #include "framework/services/AdServiceHalvoren.h"
 #include "framework/services/AnalyticControl.h"
 #include "framework/services/RateControl.h"
+#include "framework/ui/layout/UISpan.h"
+#include "framework/ui/localization/LanguageSettings.h"
 #include "framework/ui/navigation/UINavigationController.h"
 #include "game/core/data/Constants.h"
 #include "game/core/data/GameData.h"
 #include "game/core/data/GameSettings.h"
 #include "game/core/links/ServiceLinks.h"
+#include "game/core/social/AchieveHelper.h"
+#include "game/core/social/SocialHelper.h"
 #include "game/core/startup/Game.h"
 #include "platform/device/Log.h"
 #include "platform/host/Screen.h"
@@ -76,14 +80,26 @@ void G::InitEngineSetting() {
     ads.SetFirstBannerDelay(GameSettings::instance().firstBannerDelay());
     Korvo::RateControl::instance().Init(GameSettings::instance().buildNumber());
     Korvo::AchieveControl::instance().Init();
-    ServiceLinks::Get().clearGameFlags = [] {
+    AchieveHelper::Init();
+    LinkServices();
+    GameData::instance();
+    Korvo::LanguageSettings::instance().Init();
+    Korvo::UISpan::hasBanner = [] { return !GameData::instance().IsPurchasedNoAds(); };
+}
+
+void G::LinkServices() {
+    ServiceLinks& links = ServiceLinks::Get();
+    links.leaderScoreId = std::string(SocialAchieveKeys::LEADER_SCORE);
+    links.newUnlockedRewards = [] {
+        return AchieveHelper::GetNewUnlocked().value_or(std::vector<std::int32_t>{});
+    };
+    links.clearGameFlags = [] {
         Game::isStarted = false;
         Game::willDie = false;
         Game::continueCount = 0;
         Game::continuedByAd = false;
         Game::passInterstitial = false;
     };
-    GameData::instance();
 }
 
 void G::InitEngineSetting_Mobile() {

@@ -52,6 +52,8 @@ public:
 private:
     static void InitEngineSetting_Mobile();
     static void InstallLogHook();
+    // Hands the saved player data what it needs from the achievement and social helpers.
+    static void LinkServices();
 };
 
 }  // namespace Tallyplunk

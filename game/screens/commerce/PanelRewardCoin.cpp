@@ -19,6 +19,11 @@ void PanelRewardCoin::Init(ProductInfo value) {
 
 void PanelRewardCoin::OnStart() {
     VPanelCompleteBuy::OnStart();
+    // Only a coin reward has a burst to count; any other would run the counter from 0.
+    if (!coinBurstEnabled) {
+        OnBurstDone();
+        return;
+    }
     PlayCoinButst(Engine::Delegate<void()>::Bind(this, &PanelRewardCoin::OnBurstDone));
 }
 

@@ -7,7 +7,8 @@
 namespace Tallyplunk {
 
 /// The panel "reward_coin": credits a coin reward to the queue, bursts it into the counter
-/// as soon as it opens and then shows its buttons.
+/// as soon as it opens and then shows its buttons. Another kind of reward is credited and
+/// shown without a burst.
 class PanelRewardCoin : public VPanelCompleteBuy {
 public:
     static void Describe(Engine::Fields<PanelRewardCoin>& fields) {

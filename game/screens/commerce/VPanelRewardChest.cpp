@@ -5,8 +5,8 @@
 #include "game/core/analytics/AnalyticHelper.h"
 #include "game/core/data/Constants.h"
 #include "game/core/data/GameData.h"
+#include "game/core/social/AchieveHelper.h"
 #include "game/core/startup/Game.h"
-#include "game/screens/commerce/CommerceLinks.h"
 #include "game/screens/commerce/RewardDisplay.h"
 #include "game/screens/commerce/WidgetProductBuy.h"
 #include "platform/widgets/controls/UIButton.h"
@@ -110,7 +110,7 @@ void VPanelRewardChest::OnExtraPurchased(bool success) {
     if (const WidgetProductBuy* ad = btnAd.Get())
         AnalyticHelper::ReportBuy(ad->product(), AnalyticHelper::BuyLocations::chest);
     GameData::instance().ResetInterstitial(0);
-    CommerceLinks::WatchAd();
+    AchieveHelper::WatchAd();
 }
 
 void VPanelRewardChest::OnCompleteBuy(bool success) {

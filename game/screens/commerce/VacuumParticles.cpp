@@ -25,6 +25,9 @@ void VacuumParticles::Init() {
 }
 
 void VacuumParticles::OnEnable() {
+    // Only the first activation sets the vacuum going; later ones leave its state alone.
+    if (initedFlag)
+        return;
     Init();
     if (autoPlay) {
         Play(onStep, onProgress, onFinish);
@@ -96,16 +99,29 @@ void VacuumParticles::Arrive() {
 
 void VacuumParticles::Step() {
     Engine::ParticleSystem* system = ps.Get();
-    if (system == nullptr)
-        return;
-    ++stepsSincePlay;
-    if (system->shape.position.z != shapeZ || system->shape.radius != shapeRad) {
-        system->shape.position = {0.0f, 0.0f, shapeZ};
-        system->shape.radius = shapeRad;
+    if (system == nullptr) {
+        // Nothing to steer: no coin can be shown, so all of them have arrived.
+        while (finished < total)
+            Arrive();
+    } else {
+        Steer(*system);
     }
-    system->main.startLifetime = Engine::MinMaxFloat::Constant(shapeZ / suctionVel);
+    if (finished >= total && !finishedFlag) {
+        finishedFlag = true;
+        if (FinishHandler finish = onFinish)
+            finish();
+    }
+}
 
-    const int live = system->GetParticles(std::span<Engine::Particle>(particles));
+void VacuumParticles::Steer(Engine::ParticleSystem& system) {
+    ++stepsSincePlay;
+    if (system.shape.position.z != shapeZ || system.shape.radius != shapeRad) {
+        system.shape.position = {0.0f, 0.0f, shapeZ};
+        system.shape.radius = shapeRad;
+    }
+    system.main.startLifetime = Engine::MinMaxFloat::Constant(shapeZ / suctionVel);
+
+    const int live = system.GetParticles(std::span<Engine::Particle>(particles));
     // Particles that left the system since the last step without being seen at the target
     // (their life ran out on the way) have arrived all the same.
     for (int gone = inFlight - live; gone > 0; --gone)
@@ -128,20 +144,14 @@ void VacuumParticles::Step() {
         v.y += f * sinMultiplier.y * std::sin(t * sinFrequency.y + p.z) * suctionVel;
         particle.velocity = v;
     }
-    system->SetParticles(std::span<const Engine::Particle>(particles), live);
+    system.SetParticles(std::span<const Engine::Particle>(particles), live);
     inFlight = stillFlying;
 
     // Once the system has had a step to emit, a burst with nothing left in flight is over:
     // the coins it could not show (or that vanished unseen) count as arrived.
-    if (stillFlying == 0 && stepsSincePlay > 1 && system->particleCount() == 0 && !system->isEmitting())
+    if (stillFlying == 0 && stepsSincePlay > 1 && system.particleCount() == 0 && !system.isEmitting())
         while (finished < total)
             Arrive();
-
-    if (finished >= total && !finishedFlag) {
-        finishedFlag = true;
-        if (FinishHandler finish = onFinish)
-            finish();
-    }
 }
 
 }  // namespace Tallyplunk

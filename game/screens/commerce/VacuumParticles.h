@@ -87,6 +87,7 @@ public:
 
 private:
     void Step();
+    void Steer(Engine::ParticleSystem& system);
     void Arrive();
 
     bool initedFlag = false;

@@ -74,11 +74,11 @@ void WidgetProductBuy::SetBuyPredicate(Predicate predicate) {
 }
 
 bool WidgetProductBuy::isEnabled() const {
-    const Engine::UIButton* button = btnBuy.Get();
-    return button != nullptr && button->isEnabled();
+    return enabledFlag;
 }
 
 void WidgetProductBuy::SetIsEnabled(bool value) {
+    enabledFlag = value;
     if (Engine::UIButton* button = btnBuy.Get())
         button->SetIsEnabled(value);
 }
@@ -99,8 +99,7 @@ void WidgetProductBuy::UpdateStatus() {
 
 bool WidgetProductBuy::UpdateChildrenState() {
     // The button's own flag, not whether it is active: a hidden button still has a state.
-    const Engine::UIButton* button = btnBuy.Get();
-    const bool affordable = useDisableState && button != nullptr ? button->isEnabled() : Affordable();
+    const bool affordable = useDisableState ? enabledFlag : Affordable();
     for (const auto& child : widEnabledChildren)
         if (Engine::Entity* e = child.Get())
             Korvo::EntityExtension::ToggleActive(*e, affordable);
@@ -164,7 +163,17 @@ void WidgetProductBuy::BuyProduct() {
         case MoneyType::coin:
             if (IsSet(confirmPanelType) && navigation != nullptr)
                 if (Korvo::UIPanelController* confirm = navigation->PushPanel(confirmPanelType)) {
-                    confirm->onClose.Add(Engine::EventDelegate::Named(*this, "OnConfirm_BuyProduct", true));
+                    // A confirmation that closes without an answer counts as a refusal.
+                    auto answer = [self = Engine::Ref<WidgetProductBuy>(this)](
+                                      const std::vector<Engine::EventDelegate::Parameter>& parameters) {
+                        if (WidgetProductBuy* widget = self.Get())
+                            widget->OnConfirm_BuyProduct(!parameters.empty() &&
+                                                         parameters[0].value == "True");
+                    };
+                    confirm->onClose.Add(Engine::EventDelegate::WithParameters(
+                        Engine::Delegate<void(const std::vector<Engine::EventDelegate::Parameter>&)>::Lambda(
+                            answer, this),
+                        1, true));
                     return;
                 }
             PayCoins();

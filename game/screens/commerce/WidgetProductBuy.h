@@ -30,7 +30,7 @@ namespace Tallyplunk {
 /// completion panel the button stays waiting until that panel has closed, and `onComplete(true)`
 /// comes then. A coin price with a confirmation panel id pushes that panel first and pays only
 /// when it answers true in parameter 0 of its close delegates (the popup result convention);
-/// any other answer ends the purchase with `onComplete(false)`. A confirmation id that the
+/// any other answer, or none, ends the purchase with `onComplete(false)`. A confirmation id that the
 /// panel table lacks is passed over and the price paid directly.
 class WidgetProductBuy : public Engine::Component {
 public:
@@ -77,6 +77,7 @@ public:
     /// Stores the product and refreshes the state.
     void SetProduct(const ProductInfo& product);
     void SetBuyPredicate(Predicate predicate);
+    /// The enabled state given to the button (also while the button is hidden).
     bool isEnabled() const;
     void SetIsEnabled(bool value);
     const ProductInfo& product() const { return *productInfo; }
@@ -122,6 +123,8 @@ private:
     ResultAction onPurchased;
     ResultAction onComplete;
     bool waitingBuy = false;
+    // The enabled state last given to the button.
+    bool enabledFlag = true;
     Engine::Ref<Korvo::UIPanelController> storeWaitingPanel;
 };
 

@@ -153,9 +153,12 @@ TEST_F(GameModelTest, RemovingUnitsKeepsBlocksButTheFirstGoalBlock) {
     board.Put(UnitType::Block, 4, 4, 6);
     FakeUnit leaving(UnitType::Block, 2, 0, 5);
     board.model.removedUnits = {&leaving};
+    board.model.currUnit = &board.Put(UnitType::Block, 3, 2, 0);
 
     std::vector<UnitData> kept = board.model.RemoveUnits(6);
-    EXPECT_EQ(kept, (std::vector<UnitData>{{UnitType::Block, 6, 2, 6}, {UnitType::Block, 4, 4, 6}}));
+    EXPECT_EQ(kept, (std::vector<UnitData>{
+                        {UnitType::Block, 6, 2, 6}, {UnitType::Block, 4, 4, 6}, {UnitType::Block, 3, 2, 0}}));
+    EXPECT_FALSE(board.model.currUnit) << "a released unit stays in its pool, not on the board";
     EXPECT_TRUE(first.released);
     EXPECT_TRUE(leaving.released);
     EXPECT_TRUE(

@@ -2,10 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include "framework/services/EncryptedPrefs.h"
 #include "framework/ui/navigation/UINavigationController.h"
 #include "game/core/board/BoardSaveRecord.h"
 #include "game/core/controller/PanelGame.h"
 #include "game/core/data/GameData.h"
+#include "game/core/startup/Game.h"
 #include "platform/input/Gesture.h"
 #include "platform/widgets/core/UIPanel.h"
 #include "platform/widgets/core/UIRoot.h"
@@ -223,6 +225,158 @@ TEST_F(PanelGameTest, ARecordThatDoesNotParseIsReportedAndStageOneStarts) {
     EXPECT_EQ(game->stage, 1);
     EXPECT_EQ(game->goal, 6);
     EXPECT_EQ(Board(), "");
+}
+
+TEST_F(PanelGameTest, ThePopupQueueRunsOnWhenThePauseMenuOrTheResumePromptCloses) {
+    Start("style?|1|6|0|1|0|0;1:0:0|0;1:0:7||0:2,0:2|3|0");
+    Korvo::UINavigationController& navigation = *game->navigationController();
+    for (void (PanelGame::*open)() : {&PanelGame::OnAppPause, &PanelGame::OnAppResume}) {
+        int ran = 0;
+        game->panelQueue.push_back([&ran]() -> Korvo::UIPanelController* {
+            ++ran;
+            return nullptr;
+        });
+        (game->*open)();
+        // Until the menus exist their ids close at once; once they do, close what opened.
+        Frames(2);
+        if (navigation.hasOpenedPanel())
+            navigation.topPanel()->Close(true);
+        ASSERT_TRUE(FramesUntil([&] { return !navigation.hasOpenedPanel(); }, 120));
+        EXPECT_EQ(ran, 1);
+        EXPECT_TRUE(game->panelQueue.empty());
+    }
+}
+
+TEST_F(PanelGameTest, OnlyBlocksCountAsEarnedUnitsOrAsTheGoal) {
+    // A chest of the goal's level lies on the board.
+    Start("style?|1|6|0|1|0|0;1:0:0|-12;6:4:7||0:2|3|0");
+    GameData& data = GameData::instance();
+    auto saved = BoardSaveRecord::Parse(data.GetGameData(), 5, 8);
+    ASSERT_TRUE(saved.has_value());
+    EXPECT_FALSE(saved->cleared) << "a chest of the goal's level is no goal block";
+    EXPECT_LT(game->levelMax, game->goal);
+
+    const std::int32_t earned = data.GetEarnedUnitLevelMax();
+    game->AddNextUnit(UnitData(UnitType::Coin, 9, 0, 0));
+    DropAt(0);
+    ASSERT_TRUE(SettleTurn() || game->model->currUnit) << game->GetPanelDescription();
+    ASSERT_TRUE(game->model->currUnit);
+    EXPECT_EQ(game->model->currUnit->GetType(), UnitType::Coin);
+    EXPECT_EQ(data.GetEarnedUnitLevelMax(), earned) << "a falling coin is no earned block";
+}
+
+TEST_F(PanelGameTest, AClearedRecordStaysSavedUntilTheNextStageIsMade) {
+    Start("style?|1|6|0|1|0|0;1:0:0|||0:2|3|0");
+    Korvo::UINavigationController& navigation = *game->navigationController();
+    // A popup keeps the stage-start banner's queue waiting.
+    ASSERT_NE(navigation.PushPanel("social_login"), nullptr);
+    Frames(3);
+    const std::string cleared = "style?|1|6|0|1|12|0;1:0:0|0;3:0:7|0;6:2:7|0:2|3|0";
+    game->RemoveUnits(-1);
+    game->MakeSavedStage(cleared, true);
+    GameData& data = GameData::instance();
+    EXPECT_EQ(data.GetGameData(), cleared) << "a kill now reopens the cleared stage";
+    EXPECT_EQ(data.GetLastClearedGoal(), 6);
+    EXPECT_EQ(data.GetCurrPlayingGoal(), 6);
+    EXPECT_TRUE(game->waitNextStage);
+
+    navigation.PopPanel();
+    ASSERT_TRUE(FramesUntil([&] { return game->stage == 2 && game->CanInteraction(); }, 900))
+        << game->GetPanelDescription();
+    auto saved = BoardSaveRecord::Parse(data.GetGameData(), 5, 8);
+    ASSERT_TRUE(saved.has_value());
+    EXPECT_EQ(saved->stage, 2);
+    EXPECT_FALSE(saved->cleared);
+    EXPECT_EQ(data.GetCurrPlayingGoal(), 7);
+}
+
+TEST_F(PanelGameTest, SpentItemsAndCollectedChestsAreSavedInTheirFrame) {
+    GameData& data = GameData::instance();
+    auto record = [&] {
+        auto saved = BoardSaveRecord::Parse(data.GetGameData(), 5, 8);
+        EXPECT_TRUE(saved.has_value());
+        return saved.value_or(SavedBoard{});
+    };
+    auto count = [&](std::string_view key) { return data.GetData(key)->Value().As<std::int32_t>(); };
+    {
+        SCOPED_TRACE("a shuffle");
+        Start("style?|1|6|0|1|0|0;1:2:0|0;2:0:7,0;4:4:7||0:2|3|0");
+        data.IncrItem(ProductItemType::levelUp, 1, false);
+        const std::int32_t before = count("ITEM_LEVEL_UP");
+        game->model->EnterItemMode(ProductItemType::levelUp);
+        game->model->SetKeepedUnit();
+        game->OnClose_PanelItemUse(UnitBase::From(game->model->GetUnit(0, 7)));
+        EXPECT_EQ(count("ITEM_LEVEL_UP"), before - 1);
+        EXPECT_EQ(record().units,
+                  (std::vector<UnitData>{{UnitType::Block, 4, 0, 7}, {UnitType::Block, 2, 4, 7}}));
+        TearDown();
+        SetUp();
+    }
+    {
+        SCOPED_TRACE("a level-up item");
+        Start("style?|1|6|0|1|0|-14;1:2:0|0;3:0:7||0:2|3|0");
+        UnitBase* item = UnitBase::From(game->model->currUnit);
+        ASSERT_NE(item, nullptr);
+        ASSERT_EQ(item->type(), UnitType::LevelUp);
+        game->model->currUnit.Reset();  // it has landed
+        game->ForceLevelUp(item, UnitBase::From(game->model->GetUnit(0, 7)), VfxEffectType::LevelUp);
+        const SavedBoard saved = record();
+        for (const UnitData& queued : saved.queue)
+            EXPECT_NE(queued.type, UnitType::LevelUp) << "the spent item is not saved as falling";
+        EXPECT_EQ(saved.units, (std::vector<UnitData>{{UnitType::Block, 4, 0, 7}}));
+        TearDown();
+        SetUp();
+    }
+    {
+        SCOPED_TRACE("a chest");
+        Start("style?|1|6|0|1|0|0;1:2:0|-12;1:4:7||0:2|3|0");
+        const std::int32_t queued = Korvo::EncryptedPrefs::GetInt("_COIN_QUEUE", 0) +
+                                    Korvo::EncryptedPrefs::GetInt("_ITEM_BOMB_QUEUE", 0) +
+                                    Korvo::EncryptedPrefs::GetInt("_ITEM_LEVEL_UP_QUEUE", 0);
+        game->HitChest(UnitBase::From(game->model->GetUnit(4, 7)));
+        const std::int32_t now = Korvo::EncryptedPrefs::GetInt("_COIN_QUEUE", 0) +
+                                 Korvo::EncryptedPrefs::GetInt("_ITEM_BOMB_QUEUE", 0) +
+                                 Korvo::EncryptedPrefs::GetInt("_ITEM_LEVEL_UP_QUEUE", 0);
+        EXPECT_GT(now, queued) << "the chest's reward waits in the reward queue, stored";
+        EXPECT_TRUE(record().units.empty()) << "and the chest is gone from the record";
+    }
+}
+
+TEST_F(PanelGameTest, ALevelUpTopWithoutAColumnEndsTheGameThoughAColumnHasRoom) {
+    // Every column has room in its top row, none in the row below it.
+    Start(
+        "style?|1|6|0|1|0|0;3:0:0|0;1:0:2,0;2:1:2,0;1:2:2,0;2:3:2,0;1:4:2,0;2:0:3,0;1:1:3,0;2:2:3,0;1:3:3"
+        ",0;2:4:3,0;1:0:4,0;2:1:4,0;1:2:4,0;2:3:4,0;1:4:4,0;2:0:5,0;1:1:5,0;2:2:5,0;1:3:5,0;2:4:5,0;1:0:6"
+        ",0;2:1:6,0;1:2:6,0;2:3:6,0;1:4:6,0;2:0:7,0;1:1:7,0;2:2:7,0;1:3:7,0;2:4:7||-15:1|3|0");
+    GameData& data = GameData::instance();
+    DropAt(0);
+    ASSERT_TRUE(FramesUntil([&] { return CountErrors("x == -1") > 0; }, 600)) << game->GetPanelDescription();
+    EXPECT_FALSE(Game::isStarted);
+    EXPECT_EQ(data.GetGameData(), "") << "a game that has ended is not saved";
+}
+
+TEST_F(PanelGameTest, ABoughtStageSkipStartsAfterTheFirstStageOfItsGoalWithABlockOfThatGoal) {
+    const struct {
+        std::int32_t skip;
+        std::int32_t stage;
+        std::int32_t goal;
+        std::int32_t lastCleared;
+    } cases[] = {{1, 4, 11, 10}, {3, 6, 13, 12}, {4, 1, 6, 5}};  // the last is beyond the table: no skip
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.skip);
+        Game::skipStageId = c.skip;
+        Start("");
+        if (HasFatalFailure())
+            return;
+        EXPECT_EQ(game->stage, c.stage);
+        EXPECT_EQ(game->goal, c.goal);
+        ASSERT_TRUE(game->model->currUnit);
+        EXPECT_EQ(game->model->currUnit->GetLevel(),
+                  c.skip <= 3 ? c.goal - 1 : game->model->currUnit->GetLevel());
+        EXPECT_EQ(GameData::instance().GetLastClearedGoal(), c.skip <= 3 ? c.goal - 1 : 5);
+        TearDown();
+        SetUp();
+    }
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "game/core/hud/UnitDragGuide.h"
 #include "game/core/hud/VWidgetUseItem.h"
 #include "platform/animation/Animation.h"
+#include "platform/render/scene/SpriteRenderer.h"
 #include "platform/render/scene/TextMesh.h"
 #include "platform/scene/Time.h"
 #include "platform/widgets/controls/UIProgressBar.h"
@@ -117,8 +118,8 @@ TEST_F(HudTest, TheCountButtonShowsUseWhileOwnedAndBuyOtherwise) {
     GameData& data = GameData::instance();
     data.IncrItem(ProductItemType::levelUp, 1, false);
     Frames(1);
-    Engine::Entity& use = *board->Find("Items/Shuffle/Use");
-    Engine::Entity& buy = *board->Find("Items/Shuffle/Buy");
+    Engine::Entity& use = *board->Find("Items/Shuffle/btnUse");
+    Engine::Entity& buy = *board->Find("Items/Shuffle/btnBuy");
     EXPECT_TRUE(use.activeSelf());
     EXPECT_FALSE(buy.activeSelf());
     while (data.UseItem(ProductItemType::levelUp)) {
@@ -146,6 +147,38 @@ TEST_F(HudTest, TheCountButtonShowsUseWhileOwnedAndBuyOtherwise) {
     EXPECT_EQ(opened, 1);
     EXPECT_EQ(used, std::vector<ProductItemType>{ProductItemType::levelUp});
     EXPECT_TRUE(use.activeSelf());
+}
+
+TEST_F(HudTest, TheHeadsUpNumbersFollowThePlayersData) {
+    GameData& data = GameData::instance();
+    Frames(1);
+    data.SetScore(1284);
+    data.UpdateBestScore();
+    data.SetScore(31);
+    data.IncrCoin(1340);
+    data.IncrItemBomb(4);
+    data.SetUserLevel(3, 30, 15);
+    Frames(1);
+    auto text = [&](const char* path) { return board->Find(path)->GetComponent<Engine::TextMesh>()->text; };
+    EXPECT_EQ(text("Hud/Score/Value"), "31");
+    EXPECT_EQ(text("Hud/Score/Best"), "Best 1,284");
+    EXPECT_EQ(text("Hud/Coins/Value"), "1,340");
+    EXPECT_EQ(text("Hud/Level/Value"), "3");
+    EXPECT_EQ(text("Items/Bomb/btnUse/Badge/Count"),
+              std::to_string(data.GetData("ITEM_BOMB")->Value().As<std::int32_t>()));
+    EXPECT_EQ(text("Chef/Bubble/Title"), "Next");
+
+    // The level bar grows from its left edge; an empty one is not drawn at all.
+    Engine::Entity& fill = *board->Find("Hud/Level/BarFill");
+    auto* bar = fill.GetComponent<Engine::SpriteRenderer>();
+    const float half = bar->size.x;
+    const float leftEdge = fill.transform().localPosition().x - half / 2.0f;
+    data.SetUserLevelProgress(30);
+    EXPECT_FLOAT_EQ(bar->size.x, 2.0f * half);
+    EXPECT_FLOAT_EQ(fill.transform().localPosition().x - bar->size.x / 2.0f, leftEdge);
+    data.SetUserLevelProgress(0);
+    EXPECT_FALSE(bar->enabled());
+    EXPECT_EQ(CountErrors(""), 0);
 }
 
 }  // namespace

@@ -1,0 +1,100 @@
+#pragma once
+
+#include <algorithm>
+#include <filesystem>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "platform/device/Log.h"
+#include "tools/driver/DriverSession.h"
+#include "tools/driver/TallyplunkProbe.h"
+
+namespace Tallyplunk::Play {
+
+using Json = nlohmann::ordered_json;
+
+/// One run of the whole game on the headless host, in a data folder of its own, driven by the
+/// driver's commands. Keeps the warnings the run logs, so that a test can tell which popups the
+/// board asked for while the panel table does not hold them yet.
+class PlaySession : public ::testing::Test {
+protected:
+    void SetUp() override { Open(); }
+    void TearDown() override { Close(); }
+
+    /// A new run over a fresh folder; with `keepFolder`, over the folder of the last run, as a
+    /// restart of the game over its stored data.
+    void Open(bool keepFolder = false) {
+        if (!keepFolder) {
+            folder = std::filesystem::temp_directory_path() /
+                     ("tallyplunk-board-play-" +
+                      std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
+                      ::testing::UnitTest::GetInstance()->current_test_info()->name());
+            std::filesystem::remove_all(folder);
+        }
+        Tools::DriverOptions options;
+        options.dataFolder = folder.string();
+        options.now = 1738281600;
+        session = std::make_unique<Tools::DriverSession>(options, &Tools::TallyplunkProbe::StartGame);
+        Tools::TallyplunkProbe::Install();
+        ASSERT_TRUE(session->Started());
+        listener = Engine::Log::AddListener(
+            [this](Engine::Log::Level level, std::string_view message, std::string_view) {
+                if (level == Engine::Log::Level::Info)
+                    return;
+                std::lock_guard lock(warningsLock);
+                warnings.emplace_back(message);
+            });
+    }
+    /// Ends the run as a kill would: nothing more is written than what the game has stored.
+    void Close(bool keepFolder = false) {
+        Engine::Log::RemoveListener(listener);
+        session.reset();
+        if (!keepFolder) {
+            std::error_code ignored;
+            std::filesystem::remove_all(folder, ignored);
+        }
+    }
+    void Restart() {
+        Close(true);
+        Open(true);
+    }
+
+    Json Run(const std::string& line) {
+        Json answer = session->Execute(line);
+        EXPECT_TRUE(answer["ok"].get<bool>()) << line << ": " << answer.dump();
+        return answer;
+    }
+    /// Stores the flags that let a saved board start at once (no tutorial), and the record.
+    void Saved(const std::string& record) {
+        Run("pref _TUTORIAL__tutorial_show int 1");
+        if (!record.empty())
+            Run("record " + record);
+    }
+    /// From the splash through the title's Play to a board that takes a drop.
+    Json EnterGame() {
+        Run("settle");
+        Run("press btnPlay");
+        Run("settle");
+        return Run("state");
+    }
+    /// How many warnings or errors so far name the text.
+    int Logged(const std::string& text) {
+        std::lock_guard lock(warningsLock);
+        return static_cast<int>(std::count_if(warnings.begin(), warnings.end(), [&](const std::string& line) {
+            return line.find(text) != std::string::npos;
+        }));
+    }
+    static std::string MissingPanel(const std::string& id) { return "no panel template for \"" + id + "\""; }
+
+    std::filesystem::path folder;
+    std::unique_ptr<Tools::DriverSession> session;
+    std::mutex warningsLock;
+    std::vector<std::string> warnings;
+    std::uint64_t listener = 0;
+};
+
+}  // namespace Tallyplunk::Play
