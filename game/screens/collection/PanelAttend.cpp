@@ -8,8 +8,8 @@
 #include "game/core/analytics/AnalyticHelper.h"
 #include "game/core/data/Constants.h"
 #include "game/core/data/GameData.h"
+#include "game/core/social/AchieveHelper.h"
 #include "game/screens/collection/CollectionViews.h"
-#include "game/screens/commerce/CommerceLinks.h"
 #include "game/screens/commerce/PanelRewardAttend.h"
 #include "game/screens/commerce/WidgetProductBuy.h"
 
@@ -101,7 +101,7 @@ void PanelAttend::OnClickMore() {
 
 void PanelAttend::OnPurchasedMore(bool success) {
     if (success)
-        CommerceLinks::WatchAd();
+        AchieveHelper::WatchAd();
 }
 
 void PanelAttend::OnClick_Close() {

@@ -4,9 +4,9 @@
 #include "game/core/analytics/AnalyticHelper.h"
 #include "game/core/data/GameData.h"
 #include "game/core/hud/VWidgetUseItem.h"
+#include "game/core/social/AchieveHelper.h"
 #include "game/core/startup/Game.h"
 #include "game/screens/collection/CollectionViews.h"
-#include "game/screens/commerce/CommerceLinks.h"
 #include "game/screens/commerce/WidgetProductBuy.h"
 
 namespace Tallyplunk {
@@ -79,7 +79,7 @@ void PanelItemBuy::OnPurchased(bool success) {
     if (WidgetProductBuy* ad = btnAd.Get())
         AnalyticHelper::ReportBuy(ad->product(), AnalyticHelper::BuyLocations::ingame);
     GameData::instance().ResetInterstitial(0);
-    CommerceLinks::WatchAd();
+    AchieveHelper::WatchAd();
 }
 
 void PanelItemBuy::OnCompleteBuy(bool success) {

@@ -4,8 +4,8 @@
 #include "game/core/analytics/AnalyticHelper.h"
 #include "game/core/data/GameData.h"
 #include "game/core/data/GameSettings.h"
+#include "game/core/social/AchieveHelper.h"
 #include "game/core/startup/Game.h"
-#include "game/screens/commerce/CommerceLinks.h"
 #include "game/screens/commerce/WidgetProductBuy.h"
 
 namespace Tallyplunk {
@@ -106,7 +106,7 @@ void PanelShop::OnCompleteGatcha(bool success) {
 
 void PanelShop::OnPurchasedAd(bool success) {
     if (success)
-        CommerceLinks::WatchAd();
+        AchieveHelper::WatchAd();
 }
 
 void PanelShop::OnCompleteAd(bool success) {
