@@ -5,6 +5,8 @@
 #include "framework/ui/navigation/UINavigationController.h"
 #include "game/core/controller/PanelGame.h"
 #include "game/core/data/GameData.h"
+#include "game/core/hud/VWidgetUseItem.h"
+#include "game/screens/collection/PanelItemBuy.h"
 #include "game/screens/collection/PanelItemUse.h"
 #include "platform/input/Gestures.h"
 #include "platform/render/scene/Camera.h"
@@ -30,6 +32,8 @@ protected:
         panel.AddComponent<Engine::UIPanel>();
         game = &panel.AddComponent<PanelGame>();
         game->env = env;
+        for (VWidgetUseItem* item : board->GetComponentsInChildren<VWidgetUseItem>())
+            game->btnUseItem.emplace_back(item);
         navigation = &root.AddComponent<Korvo::UINavigationController>();
         ASSERT_TRUE(FramesUntil([&] { return game->CanInteraction() && game->CanUseItem(); }, 600));
     }
@@ -98,6 +102,27 @@ TEST_F(BoardItemsTest, TheBoardsBombGoesThroughTheItemScreenAndACancelSpendsNoth
     EXPECT_FALSE(data.HasItem(ProductItemType::bomb));
     EXPECT_EQ(Blocks(), "3,7=2 ");
     EXPECT_EQ(CountErrors("SetKeepedUnit"), 0);
+}
+
+TEST_F(BoardItemsTest, ABombBoughtFromTheBoardsButtonIsAimedAtOnce) {
+    Start("style?|1|6|0|1|0|0;4:0:0|0;1:0:7,0;1:2:7,0;2:3:7,0;1:4:7||0:2,0:2|3|0");
+    GameData& data = GameData::instance();
+    while (data.UseItem(ProductItemType::bomb)) {
+    }
+    PanelItemBuy::InstallOpener();
+    WidgetUseItemN* button = nullptr;
+    for (WidgetUseItemN* each : board->GetComponentsInChildren<WidgetUseItemN>())
+        if (each->type == ProductItemType::bomb)
+            button = each;
+    ASSERT_NE(button, nullptr);
+    button->OnClick_Buy();
+    ASSERT_TRUE(FramesUntil([&] { return navigation->topPanelType() == "item_buy"; }, 5));
+    Frames(30);
+    dynamic_cast<PanelItemBuy&>(*navigation->topPanel()).OnCompleteBuy(true);
+    PanelItemUse* screen = OpenedItemScreen();
+    ASSERT_NE(screen, nullptr);
+    EXPECT_EQ(screen->model()->currItemType, ProductItemType::bomb);
+    EXPECT_TRUE(data.HasItem(ProductItemType::bomb)) << "bought, not yet spent";
 }
 
 }  // namespace
