@@ -121,5 +121,48 @@ TEST_F(CollectionPlay, TheShopsVideoCreditsItsCoinsOnceAndAnUnfinishedOneNothing
     }
 }
 
+TEST_F(CollectionPlay, TheBoardsBombIsAimedThroughTheItemScreenAndBoughtByVideoWhenNoneIsLeft) {
+    Start("complete", 0);
+    Run("press btnPlay");
+    Run("settle");
+    Json state = Run("state");
+    ASSERT_EQ(state["bombs"].get<int>(), 1);
+    ASSERT_EQ(state["board"]["units"].size(), 1u);
+
+    // A cancel gives the falling unit back and spends nothing.
+    Run("press btnUse");
+    Run("settle");
+    ASSERT_EQ(Top(), "item_use");
+    Run("press btnClose");
+    Run("settle");
+    EXPECT_EQ(Top(), "STATIC");
+    EXPECT_EQ(Run("state")["bombs"].get<int>(), 1);
+
+    Run("press btnUse");
+    Run("settle");
+    Run("cell 2 7");
+    Run("settle");
+    state = Run("state");
+    EXPECT_EQ(state["bombs"].get<int>(), 0);
+    EXPECT_TRUE(state["board"]["units"].empty()) << state["board"].dump();
+    EXPECT_TRUE(state["board"]["consistent"].get<bool>());
+
+    // With none left the button sells one for a video, and the bought bomb is aimed at once
+    // at the block that has landed meanwhile.
+    Run("column 0");
+    Run("settle");
+    ASSERT_EQ(Run("state")["board"]["units"].size(), 1u);
+    Run("press btnBuy");
+    Run("settle");
+    ASSERT_EQ(Top(), "item_buy");
+    Run("press btnAd");
+    for (int i = 0; i < 40 && Top() != "item_use"; ++i)
+        Run("step 60");
+    ASSERT_EQ(Top(), "item_use");
+    state = Run("state");
+    EXPECT_EQ(state["bombs"].get<int>(), 1);
+    EXPECT_TRUE(state["errors"].empty()) << state["errors"].dump();
+}
+
 }  // namespace
 }  // namespace Tallyplunk
