@@ -78,7 +78,8 @@ public:
                                 });
                             });
                             Box(s, "stts", [&](Bytes& e) { U32(e, 0), U32(e, 1), U32(e, count), U32(e, 1); });
-                            Box(s, "stsc", [&](Bytes& e) { U32(e, 0), U32(e, 1), U32(e, 1), U32(e, count), U32(e, 1); });
+                            Box(s, "stsc",
+                                [&](Bytes& e) { U32(e, 0), U32(e, 1), U32(e, 1), U32(e, count), U32(e, 1); });
                             Box(s, "stsz", [&](Bytes& e) { U32(e, 0), U32(e, pictureBytes), U32(e, count); });
                             Box(s, "stco", [&](Bytes& e) { U32(e, 0), U32(e, 1), U32(e, firstPicture); });
                         });
@@ -178,7 +179,8 @@ private:
                 targets.push_back(target);
             }
             const Reply reply = handler(target);
-            http::response<http::string_body> response{static_cast<http::status>(reply.status), request.version()};
+            http::response<http::string_body> response{static_cast<http::status>(reply.status),
+                                                       request.version()};
             response.set(http::field::content_type, "application/octet-stream");
             response.keep_alive(false);
             response.body() = reply.body;

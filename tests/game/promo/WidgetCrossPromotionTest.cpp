@@ -97,8 +97,9 @@ protected:
         std::lock_guard lock(mutex);
         catalogue = R"({"p": [)";
         for (std::size_t i = 0; i < apps.size(); ++i) {
-            catalogue += (i ? ", " : "") + std::string(R"({"a": ")") + apps[i].bundle + R"(", "i": ")" + apps[i].id +
-                         R"(", "l": ")" + apps[i].link + R"(", "c": ")" + server.Url(apps[i].video) + "\"}";
+            catalogue += (i ? ", " : "") + std::string(R"({"a": ")") + apps[i].bundle + R"(", "i": ")" +
+                         apps[i].id + R"(", "l": ")" + apps[i].link + R"(", "c": ")" +
+                         server.Url(apps[i].video) + "\"}";
         }
         catalogue += "]}";
     }
@@ -145,7 +146,8 @@ protected:
         uiRoot = &top;
     }
     WidgetCrossPromotion& MakeWidget() {
-        Engine::Entity& made = Engine::Template::Load("UI/Screens/Promo/WidgetCrossPromotion").Instantiate(uiRoot);
+        Engine::Entity& made =
+            Engine::Template::Load("UI/Screens/Promo/WidgetCrossPromotion").Instantiate(uiRoot);
         return *made.GetComponent<WidgetCrossPromotion>();
     }
     /// A widget whose catalogue has loaded.
@@ -201,7 +203,8 @@ TEST_F(PromoWidgetTest, FetchesTheCatalogueDownloadsTheVideoOnceAndDrawsItsPictu
     WidgetCrossPromotion& widget = MakeWidget();
     std::vector<bool> loads;
     widget.Init(Location::result, [&loads](bool ok) { loads.push_back(ok); });
-    widget.Init(Location::title, [&loads](bool ok) { loads.push_back(!ok); });  // dropped: a load is under way
+    widget.Init(Location::title,
+                [&loads](bool ok) { loads.push_back(!ok); });  // dropped: a load is under way
     ASSERT_TRUE(Pump([&] { return !widget.isWatingData(); }));
     EXPECT_EQ(loads, std::vector<bool>{true});
     EXPECT_FALSE(widget.entity().activeSelf());
@@ -316,7 +319,8 @@ TEST_F(PromoWidgetTest, AnImageWidgetAndASwitchedOffTuningAnswerAsTheyShould) {
     EXPECT_EQ(answers, 0);
     EXPECT_TRUE(image.visible());
 
-    std::ofstream(emptyRoot / "GameSettings.json") << R"({"type": "GameSettings", "useCrossPromotion": false})";
+    std::ofstream(emptyRoot / "GameSettings.json")
+        << R"({"type": "GameSettings", "useCrossPromotion": false})";
     FreshWorld();
     WidgetCrossPromotion& off = MakeWidget();
     std::vector<bool> loads;
@@ -337,9 +341,14 @@ TEST_F(PromoWidgetTest, ATapOpensTheStorePageOrASafeLink) {
         std::string tracked;
     };
     const Case cases[] = {
-        {"com.brelvoka.soupsort", "https://x.example/y", {"market://details?id=com.brelvoka.soupsort"},
+        {"com.brelvoka.soupsort",
+         "https://x.example/y",
+         {"market://details?id=com.brelvoka.soupsort"},
          "com.brelvoka.soupsort"},
-        {"", "https://brelvoka.example/soup", {"https://brelvoka.example/soup"}, "https://brelvoka.example/soup"},
+        {"",
+         "https://brelvoka.example/soup",
+         {"https://brelvoka.example/soup"},
+         "https://brelvoka.example/soup"},
         {"", "market://details?id=a.b", {"market://details?id=a.b"}, "market://details?id=a.b"},
         {"", "file:///etc/passwd", {}, "file:///etc/passwd"},
         {"", "mailto:someone@example.com", {}, "mailto:someone@example.com"},
@@ -351,7 +360,8 @@ TEST_F(PromoWidgetTest, ATapOpensTheStorePageOrASafeLink) {
         SetCatalogue({{"com.brelvoka.soupsort", c.id, c.link, "/v/clip.mp4"}});
         std::filesystem::remove_all(data);  // the catalogue's cache file goes too
         std::filesystem::create_directories(data);
-        std::ofstream(WidgetCrossPromotion::VideoCachePath(server.Url("/v/clip.mp4")), std::ios::binary) << clip;
+        std::ofstream(WidgetCrossPromotion::VideoCachePath(server.Url("/v/clip.mp4")), std::ios::binary)
+            << clip;
         opened.clear();
         seen.clear();
         WidgetCrossPromotion& widget = LoadedWidget();
