@@ -33,8 +33,11 @@ public:
     }
 
     /// The navigation controller's three histories, or none when the scene has no navigation
-    /// controller. The UI layer plugs its controller in here; until then reports carry none.
+    /// controller. The navigation layer stands above this one, so the game installs the source
+    /// that reads it once for the process; without one reports carry no histories.
     using HistorySource = std::function<std::optional<NavigationHistory>()>;
+    static void InstallHistorySource(HistorySource source);
+    /// Another source for this world only (tests); a world reset returns to the installed one.
     static void SetHistorySource(HistorySource source);
 
     /// The component made last, or null.

@@ -6,6 +6,9 @@
 #include "framework/foundation/RoutineUtil.h"
 #include "platform/async/Scheduler.h"
 #include "platform/host/Screen.h"
+#include "platform/render/RenderDevice.h"
+#include "platform/render/scene/Camera.h"
+#include "platform/render/scene/SceneRenderer.h"
 
 namespace Korvo {
 
@@ -133,10 +136,35 @@ Engine::Image ScreenShotMaker::TakeCroppedScreenShot(int width, int height, cons
     return image;
 }
 
+void ScreenShotMaker::Describe(Engine::Fields<ScreenShotMaker>& fields) {
+    fields.Add("cameras", &ScreenShotMaker::cameras);
+    fields.Add("size", &ScreenShotMaker::size);
+    fields.Add("crop", &ScreenShotMaker::crop);
+    fields.Add("merge", &ScreenShotMaker::merge);
+}
+
+bool ScreenShotMaker::isEnabled() const {
+    if (capture)
+        return true;
+    for (const Engine::Ref<Engine::Camera>& camera : cameras) {
+        if (camera)
+            return true;
+    }
+    return false;
+}
+
 Engine::Image ScreenShotMaker::CaptureFrame(int width, int height) {
-    if (!capture || width <= 0 || height <= 0)
+    if (!isEnabled() || width <= 0 || height <= 0)
         return Blank(width, height);
-    Engine::Image image = capture(width, height);
+    Engine::Image image;
+    if (capture) {
+        image = capture(width, height);
+    } else {
+        // A software renderer of its own at the size asked for: the screen's device keeps its
+        // frame, and the picture does not depend on how large the window is.
+        std::unique_ptr<Engine::RenderDevice> device = Engine::RenderDevice::CreateHeadless(width, height);
+        image = Engine::SceneRenderer::CaptureFrame(*device);
+    }
     if (image.width != width || image.height != height)
         image = ResizeImage(image, width, height);
     return image;
