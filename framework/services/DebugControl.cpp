@@ -55,6 +55,12 @@ Engine::Task<> PostForm(std::string url, Engine::WebForm form, Engine::Cancellat
 
 }  // namespace
 
+void DebugControl::Describe(Engine::Fields<DebugControl>& fields) {
+    fields.Add("gameId", &DebugControl::gameId);
+    fields.Add("url", &DebugControl::url);
+    fields.Add("captureTool", &DebugControl::captureTool);
+}
+
 void DebugControl::InstallHistorySource(HistorySource source) {
     InstalledHistory() = std::move(source);
 }

@@ -27,10 +27,7 @@ struct NavigationHistory {
 /// failed or cancelled post is written to the log at information level and calls nothing.
 class DebugControl : public Engine::Component {
 public:
-    static void Describe(Engine::Fields<DebugControl>& fields) {
-        fields.Add("gameId", &DebugControl::gameId);
-        fields.Add("url", &DebugControl::url);
-    }
+    static void Describe(Engine::Fields<DebugControl>& fields);
 
     /// The navigation controller's three histories, or none when the scene has no navigation
     /// controller. The navigation layer stands above this one, so the game installs the source
