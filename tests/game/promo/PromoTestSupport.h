@@ -8,6 +8,7 @@
 #include <atomic>
 #include <cstdint>
 #include <functional>
+#include <initializer_list>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -20,103 +21,135 @@ namespace Tallyplunk::Testing {
 /// decoded colours exact.
 class TinyClip {
 public:
-    static constexpr int side = 16;
+    static constexpr std::uint32_t side = 16;
 
     static std::vector<std::uint8_t> Make(const std::vector<std::array<std::uint8_t, 3>>& colours) {
         const std::uint32_t pictureBytes = side * side * 3;
         const auto count = static_cast<std::uint32_t>(colours.size());
-        Bytes out;
-        Box(out, "ftyp", [](Bytes& b) {
-            Tag(b, "isom");
-            U32(b, 0);
-            Tag(b, "isom");
-            Tag(b, "mp41");
-        });
-        const std::uint32_t firstPicture = static_cast<std::uint32_t>(out.size()) + 8;
-        Box(out, "mdat", [&](Bytes& b) {
-            for (const auto& colour : colours)
-                for (std::uint32_t i = 0; i < side * side; ++i)
-                    b.insert(b.end(), colour.begin(), colour.end());
-        });
-        Box(out, "moov", [&](Bytes& b) {
-            Box(b, "mvhd", [&](Bytes& m) {
-                U32(m, 0);
-                U32(m, 0), U32(m, 0), U32(m, 10), U32(m, count);
-                U32(m, 0x00010000), U16(m, 0x0100), Zeros(m, 10), Matrix(m), Zeros(m, 24), U32(m, 2);
-            });
-            Box(b, "trak", [&](Bytes& t) {
-                Box(t, "tkhd", [&](Bytes& k) {
-                    U32(k, 3);
-                    U32(k, 0), U32(k, 0), U32(k, 1), U32(k, 0), U32(k, count), Zeros(k, 8);
-                    U16(k, 0), U16(k, 0), U16(k, 0), U16(k, 0), Matrix(k);
-                    U32(k, side << 16), U32(k, side << 16);
-                });
-                Box(t, "mdia", [&](Bytes& d) {
-                    Box(d, "mdhd", [&](Bytes& h) {
-                        U32(h, 0);
-                        U32(h, 0), U32(h, 0), U32(h, 10), U32(h, count), U16(h, 0x55c4), U16(h, 0);
-                    });
-                    Box(d, "hdlr", [](Bytes& h) {
-                        U32(h, 0), U32(h, 0), Tag(h, "vide"), Zeros(h, 12);
-                        h.insert(h.end(), {'V', 'i', 'd', 'e', 'o', 0});
-                    });
-                    Box(d, "minf", [&](Bytes& i) {
-                        Box(i, "vmhd", [](Bytes& v) { U32(v, 1), Zeros(v, 8); });
-                        Box(i, "dinf", [](Bytes& f) {
-                            Box(f, "dref", [](Bytes& r) {
-                                U32(r, 0), U32(r, 1);
-                                Box(r, "url ", [](Bytes& u) { U32(u, 1); });
-                            });
-                        });
-                        Box(i, "stbl", [&](Bytes& s) {
-                            Box(s, "stsd", [&](Bytes& e) {
-                                U32(e, 0), U32(e, 1);
-                                Box(e, "raw ", [&](Bytes& v) {
-                                    Zeros(v, 6), U16(v, 1), Zeros(v, 16);
-                                    U16(v, side), U16(v, side), U32(v, 0x00480000), U32(v, 0x00480000);
-                                    U32(v, 0), U16(v, 1), Zeros(v, 32), U16(v, 24), U16(v, 0xffff);
-                                });
-                            });
-                            Box(s, "stts", [&](Bytes& e) { U32(e, 0), U32(e, 1), U32(e, count), U32(e, 1); });
-                            Box(s, "stsc",
-                                [&](Bytes& e) { U32(e, 0), U32(e, 1), U32(e, 1), U32(e, count), U32(e, 1); });
-                            Box(s, "stsz", [&](Bytes& e) { U32(e, 0), U32(e, pictureBytes), U32(e, count); });
-                            Box(s, "stco", [&](Bytes& e) { U32(e, 0), U32(e, 1), U32(e, firstPicture); });
-                        });
-                    });
-                });
-            });
-        });
-        return out;
+        TinyClip w;
+        w.Begin("ftyp");
+        w.Tag("isom");
+        w.U32(0);
+        w.Tag("isom");
+        w.Tag("mp41");
+        w.End();
+        const auto firstPicture = static_cast<std::uint32_t>(w.out.size()) + 8;
+        w.Begin("mdat");
+        for (const auto& colour : colours)
+            for (std::uint32_t i = 0; i < side * side; ++i)
+                w.out.insert(w.out.end(), colour.begin(), colour.end());
+        w.End();
+        w.Begin("moov");
+        // Movie header: times, a time scale of ten ticks a second, rate, volume, matrix, next track.
+        w.Begin("mvhd");
+        w.Words({0, 0, 0, 10, count, 0x00010000});
+        w.U16(0x0100);
+        w.Zeros(10);
+        w.Matrix();
+        w.Zeros(24);
+        w.U32(2);
+        w.End();
+        w.Begin("trak");
+        // Track header, enabled and in the movie: track 1 of `count` ticks, side × side pixels.
+        w.Begin("tkhd");
+        w.Words({3, 0, 0, 1, 0, count, 0, 0, 0, 0});
+        w.Matrix();
+        w.Words({side << 16, side << 16});
+        w.End();
+        w.Begin("mdia");
+        w.Begin("mdhd");
+        w.Words({0, 0, 0, 10, count});
+        w.U16(0x55c4);  // "und"
+        w.U16(0);
+        w.End();
+        w.Begin("hdlr");
+        w.Words({0, 0});
+        w.Tag("vide");
+        w.Zeros(12);
+        w.out.insert(w.out.end(), {'V', 'i', 'd', 'e', 'o', 0});
+        w.End();
+        w.Begin("minf");
+        w.Begin("vmhd");
+        w.U32(1);
+        w.Zeros(8);
+        w.End();
+        w.Begin("dinf");
+        w.Begin("dref");
+        w.Words({0, 1});
+        w.Begin("url ");
+        w.U32(1);  // the pictures are in this file
+        w.End();
+        w.End();
+        w.End();
+        w.Begin("stbl");
+        w.Begin("stsd");
+        w.Words({0, 1});
+        // One uncompressed sample entry: 24 bits of RGB a pixel.
+        w.Begin("raw ");
+        w.Zeros(6);
+        w.U16(1);
+        w.Zeros(16);
+        w.U16(side);
+        w.U16(side);
+        w.Words({0x00480000, 0x00480000, 0});
+        w.U16(1);
+        w.Zeros(32);
+        w.U16(24);
+        w.U16(0xffff);
+        w.End();
+        w.End();
+        w.Begin("stts");
+        w.Words({0, 1, count, 1});
+        w.End();
+        w.Begin("stsc");
+        w.Words({0, 1, 1, count, 1});
+        w.End();
+        w.Begin("stsz");
+        w.Words({0, pictureBytes, count});
+        w.End();
+        w.Begin("stco");
+        w.Words({0, 1, firstPicture});
+        w.End();
+        w.End();  // stbl
+        w.End();  // minf
+        w.End();  // mdia
+        w.End();  // trak
+        w.End();  // moov
+        return w.out;
     }
 
 private:
-    using Bytes = std::vector<std::uint8_t>;
-
-    static void U32(Bytes& b, std::uint32_t v) {
+    void U32(std::uint32_t v) {
         for (int shift = 24; shift >= 0; shift -= 8)
-            b.push_back(static_cast<std::uint8_t>(v >> shift));
+            out.push_back(static_cast<std::uint8_t>(v >> shift));
     }
-    static void U16(Bytes& b, std::uint32_t v) {
-        b.push_back(static_cast<std::uint8_t>(v >> 8));
-        b.push_back(static_cast<std::uint8_t>(v));
+    void Words(std::initializer_list<std::uint32_t> values) {
+        for (std::uint32_t v : values)
+            U32(v);
     }
-    static void Tag(Bytes& b, const char* tag) { b.insert(b.end(), tag, tag + 4); }
-    static void Zeros(Bytes& b, std::size_t n) { b.insert(b.end(), n, 0); }
-    static void Matrix(Bytes& b) {
-        for (std::uint32_t v : {0x00010000u, 0u, 0u, 0u, 0x00010000u, 0u, 0u, 0u, 0x40000000u})
-            U32(b, v);
+    void U16(std::uint32_t v) {
+        out.push_back(static_cast<std::uint8_t>(v >> 8));
+        out.push_back(static_cast<std::uint8_t>(v));
     }
-    template <class Fill>
-    static void Box(Bytes& b, const char* tag, Fill fill) {
-        const std::size_t start = b.size();
-        U32(b, 0);
-        Tag(b, tag);
-        fill(b);
-        const auto size = static_cast<std::uint32_t>(b.size() - start);
+    void Tag(const char* tag) { out.insert(out.end(), tag, tag + 4); }
+    void Zeros(std::size_t n) { out.insert(out.end(), n, 0); }
+    void Matrix() { Words({0x00010000, 0, 0, 0, 0x00010000, 0, 0, 0, 0x40000000}); }
+    void Begin(const char* tag) {
+        starts.push_back(out.size());
+        U32(0);
+        Tag(tag);
+    }
+    // Writes the size of the box begun last into its first four bytes.
+    void End() {
+        const std::size_t start = starts.back();
+        starts.pop_back();
+        const auto size = static_cast<std::uint32_t>(out.size() - start);
         for (int i = 0; i < 4; ++i)
-            b[start + static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(size >> (24 - 8 * i));
+            out[start + static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(size >> (24 - 8 * i));
     }
+
+    std::vector<std::uint8_t> out;
+    std::vector<std::size_t> starts;
 };
 
 /// An HTTP server on 127.0.0.1 at a free port that answers one request at a time from its
