@@ -37,20 +37,20 @@ TEST_F(TestUnitsTest, LaysOutAPageOfBlocksAndPagesThroughTheLevels) {
     EXPECT_EQ(label->text(), "1: 0 ~ 53");
 
     struct Step {
-        void (TestUnits::*click)();
+        void (*click)(TestUnits&);
         std::int32_t page;
         const char* text;
     };
     const Step steps[] = {
-        {&TestUnits::OnClick_Prev, 0, "1: 0 ~ 53"},          // nothing before the first page
-        {&TestUnits::OnClick_PrevM, 0, "1: 0 ~ 53"},         //
-        {&TestUnits::OnClick_Next, 1, "2: 54 ~ 107"},        //
-        {&TestUnits::OnClick_NextM, 21, "22: 1134 ~ 1187"},  // no upper bound
-        {&TestUnits::OnClick_Prev, 20, "21: 1080 ~ 1133"},   //
-        {&TestUnits::OnClick_PrevM, 0, "1: 0 ~ 53"},         //
+        {[](TestUnits& u) { u.OnClick_Prev(); }, 0, "1: 0 ~ 53"},          // nothing before the first page
+        {[](TestUnits& u) { u.OnClick_PrevM(); }, 0, "1: 0 ~ 53"},         //
+        {[](TestUnits& u) { u.OnClick_Next(); }, 1, "2: 54 ~ 107"},        //
+        {[](TestUnits& u) { u.OnClick_NextM(); }, 21, "22: 1134 ~ 1187"},  // no upper bound
+        {[](TestUnits& u) { u.OnClick_Prev(); }, 20, "21: 1080 ~ 1133"},   //
+        {[](TestUnits& u) { u.OnClick_PrevM(); }, 0, "1: 0 ~ 53"},         //
     };
     for (const Step& step : steps) {
-        (units->*step.click)();
+        step.click(*units);
         EXPECT_EQ(units->pageIndex(), step.page);
         EXPECT_EQ(label->text(), step.text);
         EXPECT_EQ(units->units().back()->level, units->pageIndex() * 54 + 53);
