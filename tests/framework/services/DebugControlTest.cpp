@@ -6,6 +6,7 @@
 #include "framework/services/ScreenShotMaker.h"
 #include "platform/host/Screen.h"
 #include "platform/render/Texture.h"
+#include "platform/render/scene/Camera.h"
 #include "platform/scene/Entity.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/Template.h"
@@ -162,9 +163,12 @@ TEST_F(DebugControlTest, AReportCarriesAPngOfTheFrameThatDecodes) {
                               Url("/shots.php") + R"(", "captureTool": "Main Camera"}]}]})";
     Engine::SceneLoader::LoadText(Engine::SceneManager::Active(), scene, "report scene");
     Engine::Screen::SetOutputSize(540, 960);
+    Engine::Camera::SetOutputSize(540, 960);
     std::vector<bool> answers;
     DebugControl::instance()->Report("with the frame", true, [&answers](bool ok) { answers.push_back(ok); });
     ASSERT_TRUE(Pump([&] { return answers.size() == 1; }));
+    // Touches of the next frames are mapped to the screen, not to the screenshot.
+    EXPECT_EQ(Engine::Camera::OutputSize(), glm::ivec2(540, 960));
     std::lock_guard lock(filesMutex);
     std::unique_ptr<Engine::Texture> decoded = Engine::Texture::FromMemory(png.data(), png.size(), "screen");
     EXPECT_EQ(decoded->Width(), 320);
