@@ -99,9 +99,14 @@ void WidgetCrossPromotion::Init(AnalyticHelper::CrossPromotionLocations where,
     onLoaded = std::move(onLoad);
     SetBlocker(true);
     Engine::Ref<WidgetCrossPromotion> self(this);
-    Korvo::PromotionControl::CheckData(url, [self](bool success) {
-        if (WidgetCrossPromotion* widget = self.Get())
+    Korvo::PromotionControl::CheckData(url, [self, blocked = useBlockerPanel](bool success) {
+        if (WidgetCrossPromotion* widget = self.Get()) {
             widget->OnInitialized(success);
+        } else if (blocked) {
+            // The widget went while the catalogue loaded: the input it blocked is let go now.
+            if (Korvo::UINavigationController* navigation = Korvo::UINavigationController::instance())
+                navigation->ToggleBlockerPanel(false);
+        }
     });
 }
 
@@ -219,8 +224,6 @@ void WidgetCrossPromotion::OnDestroy() {
     shown = false;
     if (Engine::VideoPlayer* player = video.Get(); player != nullptr && player->isPlaying())
         player->Pause();
-    if (watingData)
-        SetBlocker(false);
 }
 
 void WidgetCrossPromotion::Click() {

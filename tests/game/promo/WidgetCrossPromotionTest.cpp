@@ -9,6 +9,7 @@
 
 #include "framework/services/AnalyticControl.h"
 #include "framework/services/PromotionControl.h"
+#include "framework/ui/navigation/UINavigationController.h"
 #include "platform/device/DataFolder.h"
 #include "platform/device/UrlOpener.h"
 #include "platform/net/NetworkAccess.h"
@@ -330,6 +331,36 @@ TEST_F(PromoWidgetTest, AnImageWidgetAndASwitchedOffTuningAnswerAsTheyShould) {
     off.Show([&shows](bool ok) { shows.push_back(ok); }, false);
     EXPECT_EQ(shows, std::vector<bool>{false});
     EXPECT_EQ(server.Hits("/common"), 1);  // only the first world asked
+}
+
+TEST_F(PromoWidgetTest, TheBlockerCoversTheCatalogueLoadOnlyAndGoesWithTheWidget) {
+    FreshWorld();
+    const std::string scene = R"({"entities": [{"name": "Nav", "layer": 5, "components": [
+        {"type": "UIRoot"}, {"type": "UINavigationController", "blockerPanel": "Nav/CommonBlocker"}],
+        "children": [{"name": "Root", "components": [{"type": "UIPanel"}, {"type": "PanelBase"}]},
+                     {"template": "UI/CommonBlocker"}]}]})";
+    Engine::SceneLoader::LoadText(Engine::SceneManager::Active(), scene, "blocker scene");
+    Frames(2);
+    Korvo::UINavigationController* navigation = Korvo::UINavigationController::instance();
+    ASSERT_NE(navigation, nullptr);
+
+    WidgetCrossPromotion& first = MakeWidget();
+    first.useBlockerPanel = true;
+    first.Init(Location::result, nullptr);
+    EXPECT_TRUE(navigation->isOpenedBlocker());
+    // The widget goes before the catalogue comes: the blocker goes when it comes.
+    Engine::SceneManager::Destroy(first.entity());
+    ASSERT_TRUE(Pump([&] { return server.Hits("/common") == 1; }));
+    ASSERT_TRUE(Pump([&] { return !navigation->isOpenedBlocker(); }));
+
+    WidgetCrossPromotion& second = MakeWidget();
+    second.useBlockerPanel = true;
+    bool loaded = false;
+    second.Init(Location::result, [&loaded](bool ok) { loaded = ok; });
+    ASSERT_TRUE(Pump([&] { return loaded; }));
+    EXPECT_FALSE(navigation->isOpenedBlocker());
+    second.Init(Location::result, nullptr);  // answered from what was loaded: no blocker
+    EXPECT_FALSE(navigation->isOpenedBlocker());
 }
 
 // What a tap opens and reports, by the entry's store id and link.
