@@ -36,6 +36,12 @@ Shared& State() {
     return shared;
 }
 
+// Installed once for the process, by code that does not come and go with a world.
+DebugControl::HistorySource& InstalledHistory() {
+    static DebugControl::HistorySource source;
+    return source;
+}
+
 Engine::Task<> PostForm(std::string url, Engine::WebForm form, Engine::CancellationToken token,
                         std::function<void(bool)> callback) {
     try {
@@ -48,6 +54,16 @@ Engine::Task<> PostForm(std::string url, Engine::WebForm form, Engine::Cancellat
 }
 
 }  // namespace
+
+void DebugControl::Describe(Engine::Fields<DebugControl>& fields) {
+    fields.Add("gameId", &DebugControl::gameId);
+    fields.Add("url", &DebugControl::url);
+    fields.Add("captureTool", &DebugControl::captureTool);
+}
+
+void DebugControl::InstallHistorySource(HistorySource source) {
+    InstalledHistory() = std::move(source);
+}
 
 void DebugControl::SetHistorySource(HistorySource source) {
     State().history = std::move(source);
@@ -91,7 +107,8 @@ Engine::WebForm DebugControl::MakeReportForm(const std::string& data) const {
     form.AddField("currency", DeviceUtil::GetCurrencyCode(false));
     form.AddField("timezone", DeviceUtil::GetTimeZoneId(false));
     form.AddField("time", TimeUtil::GetTimeStamp());
-    if (const HistorySource& source = State().history) {
+    const HistorySource& source = State().history ? State().history : InstalledHistory();
+    if (source) {
         if (std::optional<NavigationHistory> history = source()) {
             form.AddField("history_ui_nav", history->navigation);
             form.AddField("history_ui_scene", history->scenes);

@@ -27,14 +27,14 @@ struct NavigationHistory {
 /// failed or cancelled post is written to the log at information level and calls nothing.
 class DebugControl : public Engine::Component {
 public:
-    static void Describe(Engine::Fields<DebugControl>& fields) {
-        fields.Add("gameId", &DebugControl::gameId);
-        fields.Add("url", &DebugControl::url);
-    }
+    static void Describe(Engine::Fields<DebugControl>& fields);
 
     /// The navigation controller's three histories, or none when the scene has no navigation
-    /// controller. The UI layer plugs its controller in here; until then reports carry none.
+    /// controller. The navigation layer stands above this one, so the game installs the source
+    /// that reads it once for the process; without one reports carry no histories.
     using HistorySource = std::function<std::optional<NavigationHistory>()>;
+    static void InstallHistorySource(HistorySource source);
+    /// Another source for this world only (tests); a world reset returns to the installed one.
     static void SetHistorySource(HistorySource source);
 
     /// The component made last, or null.

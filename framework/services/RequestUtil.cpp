@@ -4,6 +4,8 @@
 #include <nlohmann/json.hpp>
 
 #include "framework/foundation/ConvertUtil.h"
+#include "framework/services/AnalyticControl.h"
+#include "framework/services/DownloadedTexture.h"
 #include "framework/services/RequestManager.h"
 #include "platform/async/Async.h"
 #include "platform/device/DataFolder.h"
@@ -11,6 +13,7 @@
 #include "platform/net/WebTransfer.h"
 #include "platform/render/Texture.h"
 #include "platform/scene/World.h"
+#include "platform/widgets/visual/UITexture.h"
 
 namespace Korvo {
 namespace {
@@ -22,9 +25,12 @@ Reporter& ExceptionReporter() {
     return reporter;
 }
 
+// Caught download failures are not logged: they go to analytics as caught exceptions.
 void Report(const std::string& name, const std::string& reason, const std::string& text) {
     if (const Reporter& reporter = ExceptionReporter())
         reporter(name, reason, text);
+    else
+        AnalyticControl::RecordCustomException(name, reason, std::string_view(text));
 }
 
 bool Exists(const std::string& path) {
@@ -172,6 +178,18 @@ void RequestUtil::_Text_RequestAndMakeCache(const std::string& url, const std::s
 
 void RequestUtil::_Text_Request(const std::string& url, TextCallback callback) {
     _Text_RequestAndMakeCache(url, {}, std::move(callback));
+}
+
+RequestUtil::TextureSink RequestUtil::ShowOn(Engine::UITexture& widget) {
+    return [target = Engine::Ref<Engine::UITexture>(&widget)](std::unique_ptr<Engine::Texture> texture) {
+        if (Engine::UITexture* live = target.Get())
+            DownloadedTexture::Show(*live, std::move(texture));
+    };
+}
+
+void RequestUtil::Texture(const std::string& url, Engine::UITexture& uiTexture,
+                          std::function<void(bool)> callback) {
+    Texture(url, ShowOn(uiTexture), std::move(callback));
 }
 
 void RequestUtil::Texture(const std::string& url, TextureSink uiTexture, std::function<void(bool)> callback) {

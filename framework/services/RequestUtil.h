@@ -13,6 +13,10 @@
 #include "platform/async/CancellationToken.h"
 #include "platform/async/Task.h"
 
+namespace Engine {
+class UITexture;
+}
+
 namespace Korvo {
 
 /// Thrown by the awaitable byte downloads when the download fails; the message is the
@@ -44,8 +48,9 @@ public:
     /// Receives a decoded texture; it owns it from then on (a texture widget's holder).
     using TextureSink = std::function<void(std::unique_ptr<Engine::Texture> texture)>;
 
-    /// Reports a caught download failure (name, reason, text); the analytics facade's
-    /// caught-exception record is plugged in here at start-up. Empty by default.
+    /// Where caught download failures (name, reason, text) go instead of the analytics
+    /// facade's caught-exception record, which receives them by default; for tests. A world
+    /// reset returns to the facade.
     static void SetExceptionReporter(
         std::function<void(const std::string&, const std::string&, const std::string&)> reporter);
 
@@ -72,6 +77,12 @@ public:
     static void Text(const std::string& url, TextCallback callback);
     static void Text(const std::string& url, const std::string& cacheFilepath, TextCallback callback);
 
+    /// The sink that shows a texture on a texture widget and keeps it alive there
+    /// (`DownloadedTexture`); a widget that is gone by then gets nothing.
+    static TextureSink ShowOn(Engine::UITexture& widget);
+    /// Shows the texture at `url` on the widget, from the cache file or the network.
+    static void Texture(const std::string& url, Engine::UITexture& uiTexture,
+                        std::function<void(bool)> callback);
     static void Texture(const std::string& url, TextureSink uiTexture, std::function<void(bool)> callback);
     static void Texture(const std::string& url, const std::string& cacheFilepath, TextureSink uiTexture,
                         std::function<void(bool)> callback);

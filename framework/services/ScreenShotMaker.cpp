@@ -5,7 +5,11 @@
 
 #include "framework/foundation/RoutineUtil.h"
 #include "platform/async/Scheduler.h"
+#include "platform/device/Log.h"
 #include "platform/host/Screen.h"
+#include "platform/render/RenderDevice.h"
+#include "platform/render/scene/Camera.h"
+#include "platform/render/scene/SceneRenderer.h"
 
 namespace Korvo {
 
@@ -35,6 +39,23 @@ Engine::Image Blank(int width, int height) {
 
 std::uint8_t ToByte(float value) {
     return static_cast<std::uint8_t>(std::nearbyint(std::clamp(value, 0.0f, 1.0f) * 255.0f));
+}
+
+// The frame drawn again by a software renderer of its own at the size asked for: the screen's
+// device keeps its frame, and the picture does not depend on how large the window is. The
+// cameras' output size goes back afterwards, as touches of the next frame are mapped by it.
+Engine::Image DrawFrameOffScreen(int width, int height) {
+    const glm::ivec2 output = Engine::Camera::OutputSize();
+    Engine::Image image;
+    try {
+        std::unique_ptr<Engine::RenderDevice> device = Engine::RenderDevice::CreateHeadless(width, height);
+        image = Engine::SceneRenderer::CaptureFrame(*device);
+    } catch (const std::exception& failure) {
+        Engine::Log::Warning(std::string("[KORVO::ScreenShotMaker] CaptureFrame:: ") + failure.what());
+        image = Blank(width, height);
+    }
+    Engine::Camera::SetOutputSize(output.x, output.y);
+    return image;
 }
 
 }  // namespace
@@ -133,10 +154,32 @@ Engine::Image ScreenShotMaker::TakeCroppedScreenShot(int width, int height, cons
     return image;
 }
 
+void ScreenShotMaker::Describe(Engine::Fields<ScreenShotMaker>& fields) {
+    fields.Add("cameras", &ScreenShotMaker::cameras);
+    fields.Add("size", &ScreenShotMaker::size);
+    fields.Add("crop", &ScreenShotMaker::crop);
+    fields.Add("merge", &ScreenShotMaker::merge);
+}
+
+bool ScreenShotMaker::isEnabled() const {
+    if (capture)
+        return true;
+    for (const Engine::Ref<Engine::Camera>& camera : cameras) {
+        if (camera)
+            return true;
+    }
+    return false;
+}
+
 Engine::Image ScreenShotMaker::CaptureFrame(int width, int height) {
-    if (!capture || width <= 0 || height <= 0)
+    if (!isEnabled() || width <= 0 || height <= 0)
         return Blank(width, height);
-    Engine::Image image = capture(width, height);
+    Engine::Image image;
+    if (capture) {
+        image = capture(width, height);
+    } else {
+        image = DrawFrameOffScreen(width, height);
+    }
     if (image.width != width || image.height != height)
         image = ResizeImage(image, width, height);
     return image;

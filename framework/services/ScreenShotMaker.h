@@ -2,10 +2,15 @@
 
 #include <functional>
 #include <optional>
+#include <vector>
 
 #include "platform/async/Routine.h"
 #include "platform/render/Image.h"
 #include "platform/scene/Component.h"
+
+namespace Engine {
+class Camera;
+}
 
 namespace Korvo {
 
@@ -14,6 +19,15 @@ enum class AnchorVertical { Top = 0, Middle = 1, Bottom = 2 };
 
 /// A part of an image, or a place on one, as fractions and anchors.
 struct ScreenShotOption {
+    static void Describe(Engine::Fields<ScreenShotOption>& fields) {
+        fields.Add("width", &ScreenShotOption::width);
+        fields.Add("height", &ScreenShotOption::height);
+        fields.Add("anchorX", &ScreenShotOption::anchorX);
+        fields.Add("offsetX", &ScreenShotOption::offsetX);
+        fields.Add("anchorY", &ScreenShotOption::anchorY);
+        fields.Add("offsetY", &ScreenShotOption::offsetY);
+    }
+
     float width = 0.6f;
     float height = 0.4f;
     AnchorHorizontal anchorX = AnchorHorizontal::Center;
@@ -42,19 +56,23 @@ public:
     static PixelRect Place(const ScreenShotOption& option, int bw, int bh, int iw, int ih);
 };
 
-/// Makes the small screenshots of problem reports: renders the cameras into an image of a
+/// Makes the small screenshots of problem reports: renders the frame into an image of a
 /// fixed width, crops it and lays an overlay image over it.
 ///
-/// The cameras are rendered through `capture`, which the render layer sets up: it draws the
-/// scene's cameras, in order, into an image of the size asked for. Images are plain RGBA
-/// pixels (rows from the top); the options count rows from the bottom and are converted.
+/// A maker with cameras listed captures the real frame: the scene is drawn once more, off
+/// screen, at the size asked for, every active camera by its depth as the screen shows it.
+/// `capture`, when set, draws instead (tests, or a host with a picture of its own). Images
+/// are plain RGBA pixels (rows from the top); the options count rows from the bottom.
 class ScreenShotMaker : public Engine::Component {
 public:
-    /// Renders the cameras, in order, into a width × height image.
+    static void Describe(Engine::Fields<ScreenShotMaker>& fields);
+
+    /// Draws a width × height image of the frame.
     using Capture = std::function<Engine::Image(int width, int height)>;
 
     static inline Engine::Ref<ScreenShotMaker> instance;
 
+    std::vector<Engine::Ref<Engine::Camera>> cameras;
     Capture capture;
     int size = 320;
     ScreenShotOption crop;
@@ -62,7 +80,8 @@ public:
     ScreenShotOption merge;
     std::optional<Engine::Image> lastScreenShot;
 
-    bool isEnabled() const { return static_cast<bool>(capture); }
+    /// Whether a screenshot can be taken: a capture is set or a listed camera still lives.
+    bool isEnabled() const;
 
     /// At the end of this frame: the cropped screenshot of the whole screen, kept in
     /// `lastScreenShot` and handed to `callback`.
@@ -92,3 +111,26 @@ private:
 };
 
 }  // namespace Korvo
+
+namespace Engine {
+template <>
+struct EnumNames<Korvo::AnchorHorizontal> {
+    static const std::vector<std::pair<std::string_view, Korvo::AnchorHorizontal>>* Table() {
+        static const std::vector<std::pair<std::string_view, Korvo::AnchorHorizontal>> table = {
+            {"Left", Korvo::AnchorHorizontal::Left},
+            {"Center", Korvo::AnchorHorizontal::Center},
+            {"Right", Korvo::AnchorHorizontal::Right}};
+        return &table;
+    }
+};
+template <>
+struct EnumNames<Korvo::AnchorVertical> {
+    static const std::vector<std::pair<std::string_view, Korvo::AnchorVertical>>* Table() {
+        static const std::vector<std::pair<std::string_view, Korvo::AnchorVertical>> table = {
+            {"Top", Korvo::AnchorVertical::Top},
+            {"Middle", Korvo::AnchorVertical::Middle},
+            {"Bottom", Korvo::AnchorVertical::Bottom}};
+        return &table;
+    }
+};
+}  // namespace Engine

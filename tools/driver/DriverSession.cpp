@@ -5,6 +5,7 @@
 
 #include "framework/services/EncryptedPrefs.h"
 #include "framework/ui/navigation/UINavigationController.h"
+#include "framework/ui/tables/SceneInfos.h"
 #include "platform/audio/AudioManager.h"
 #include "platform/device/Log.h"
 #include "platform/device/Reachability.h"
@@ -377,6 +378,23 @@ Json DriverSession::Execute(const std::string& raw) {
                 return Fail("no such panel " + parts[1]);
             RunFrames(2);
             return ok;
+        }
+        if (command == "scene") {
+            // A development aid: changes to any scene of the scene table, developer pages
+            // included, as a button of the game would, and waits until it has loaded.
+            if (words.size() != 2)
+                return Fail("scene NAME");
+            EnsureStarted();
+            auto* navigation = Korvo::UINavigationController::instance();
+            const Korvo::SceneInfo* row = Korvo::SceneInfos::instance()[words[1]];
+            if (navigation == nullptr || row == nullptr)
+                return Fail("no such scene " + words[1]);
+            navigation->ChangeScene(words[1]);
+            for (int frame = 0;
+                 frame < settleLimitFrames && Engine::SceneManager::ActiveName() != row->sceneName; ++frame)
+                host->Step(1);
+            RunFrames(2);
+            return Engine::SceneManager::ActiveName() == row->sceneName ? ok : Fail("the scene did not load");
         }
         if (command == "state")
             return State();

@@ -5,8 +5,11 @@
 #include "NetworkFixture.h"
 #include "framework/services/ScreenShotMaker.h"
 #include "platform/host/Screen.h"
+#include "platform/render/Texture.h"
+#include "platform/render/scene/Camera.h"
 #include "platform/scene/Entity.h"
 #include "platform/scene/Scene.h"
+#include "platform/scene/Template.h"
 
 namespace Korvo {
 namespace {
@@ -140,6 +143,39 @@ TEST_F(DebugControlTest, AScreenshotTravelsAsAPngFileField) {
         }
     }
     EXPECT_TRUE(found);
+    Engine::Screen::Reset();
+}
+
+// The scene wires the report service, its screenshot maker and the camera in data.
+TEST_F(DebugControlTest, AReportCarriesAPngOfTheFrameThatDecodes) {
+    std::string png;
+    Serve("/shots.php", [&](const httplib::Request& request, httplib::Response& response) {
+        std::lock_guard lock(filesMutex);
+        if (request.has_file("screen"))
+            png = request.get_file_value("screen").content;
+        response.set_content("ok", "text/plain");
+    });
+    const std::string scene = R"({"entities": [
+        {"name": "Main Camera", "position": [0, 0, -10], "components": [
+            {"type": "Camera", "backgroundColour": "#3366cc"},
+            {"type": "ScreenShotMaker", "cameras": ["Main Camera"], "crop": {"width": 1, "height": 1}},
+            {"type": "DebugControl", "gameId": "tally", "url": ")" +
+                              Url("/shots.php") + R"(", "captureTool": "Main Camera"}]}]})";
+    Engine::SceneLoader::LoadText(Engine::SceneManager::Active(), scene, "report scene");
+    Engine::Screen::SetOutputSize(540, 960);
+    Engine::Camera::SetOutputSize(540, 960);
+    std::vector<bool> answers;
+    DebugControl::instance()->Report("with the frame", true, [&answers](bool ok) { answers.push_back(ok); });
+    ASSERT_TRUE(Pump([&] { return answers.size() == 1; }));
+    // Touches of the next frames are mapped to the screen, not to the screenshot.
+    EXPECT_EQ(Engine::Camera::OutputSize(), glm::ivec2(540, 960));
+    std::lock_guard lock(filesMutex);
+    std::unique_ptr<Engine::Texture> decoded = Engine::Texture::FromMemory(png.data(), png.size(), "screen");
+    EXPECT_EQ(decoded->Width(), 320);
+    EXPECT_EQ(decoded->Height(), 569);  // 960 / 540 × 320, rounded
+    const Engine::Color middle = decoded->GetPixelBilinear(0.5f, 0.5f);
+    EXPECT_NEAR(middle.r, 0.2f, 0.02f);
+    EXPECT_NEAR(middle.b, 0.8f, 0.02f);
     Engine::Screen::Reset();
 }
 

@@ -8,9 +8,14 @@
 
 #include "NetworkFixture.h"
 #include "framework/foundation/ConvertUtil.h"
+#include "framework/services/AnalyticControl.h"
+#include "framework/services/DownloadedTexture.h"
 #include "platform/async/Async.h"
 #include "platform/render/Image.h"
 #include "platform/render/Texture.h"
+#include "platform/scene/Entity.h"
+#include "platform/scene/Scene.h"
+#include "platform/widgets/visual/UITexture.h"
 
 namespace Korvo {
 namespace {
@@ -132,6 +137,42 @@ TEST_F(RequestUtilTest, TexturesAreCachedAsPngAndABrokenCacheReportsFalse) {
     ASSERT_TRUE(Pump([&] { return results.size() == 5; }));
     EXPECT_FALSE(results[3]);
     EXPECT_FALSE(results[4]);
+}
+
+TEST_F(RequestUtilTest, ATextureWidgetShowsAndKeepsTheDownloadedTexture) {
+    Engine::UITexture& widget = Engine::Entity::Create("picture").AddComponent<Engine::UITexture>();
+    std::vector<bool> results;
+    RequestUtil::Texture(Url("/image.png"), widget, [&results](bool ok) { results.push_back(ok); });
+    ASSERT_TRUE(Pump([&] { return results.size() == 1; }));
+    ASSERT_NE(widget.mainTexture(), nullptr);
+    EXPECT_EQ(widget.mainTexture()->Width(), 4);
+    EXPECT_EQ(widget.GetComponent<DownloadedTexture>()->texture(), widget.mainTexture());
+
+    // From the cache file this time, onto a widget that is gone before the answer comes.
+    Engine::UITexture& gone = Engine::Entity::Create("gone").AddComponent<Engine::UITexture>();
+    RequestUtil::TextureSink sink = RequestUtil::ShowOn(gone);
+    Engine::SceneManager::Destroy(gone.entity());
+    Settle(2);
+    sink(Engine::Texture::FromImage(Engine::Image::Load(RequestUtil::GetCacheFilepath(Url("/image.png")))));
+    EXPECT_EQ(HitCount(), 1u);
+}
+
+TEST_F(RequestUtilTest, CaughtDownloadFailuresGoToAnalyticsByDefault) {
+    struct Recorder : AnalyticsImpl {
+        explicit Recorder(std::vector<std::string>& seen) : seen(seen) {}
+        void RecordCustomException(std::string_view name, std::string_view reason,
+                                   std::string_view) override {
+            seen.push_back(std::string(name) + "|" + std::string(reason));
+        }
+        std::vector<std::string>& seen;
+    };
+    std::vector<std::string> seen;
+    RequestUtil::SetExceptionReporter(nullptr);
+    AnalyticControl::SetImpl(std::make_unique<Recorder>(seen));
+    bool answered = false;
+    RequestUtil::Byte(Url("/missing"), [&answered](std::optional<RequestUtil::Bytes>) { answered = true; });
+    ASSERT_TRUE(Pump([&] { return answered; }));
+    EXPECT_EQ(seen, std::vector<std::string>{"500|RequestUtil.Byte: internal onFailure"});
 }
 
 TEST_F(RequestUtilTest, ApiAndByteCallbacks) {
