@@ -6,9 +6,9 @@
 #include "game/core/analytics/AnalyticHelper.h"
 #include "game/core/data/GameData.h"
 #include "game/core/data/GameSettings.h"
+#include "game/core/social/AchieveHelper.h"
 #include "game/core/startup/G.h"
 #include "game/core/startup/Game.h"
-#include "game/screens/commerce/CommerceLinks.h"
 
 namespace Tallyplunk {
 
@@ -62,7 +62,7 @@ void PanelGameOver::InitAdButton() {
                 Analytics::ReportUse(ad->product());
                 Analytics::ReportGameContinue(Game::mode, GameData::instance().GetCurrPlayingGoal(),
                                               Analytics::ContinueTypes::ad);
-                CommerceLinks::WatchAd();
+                AchieveHelper::WatchAd();
             },
             this),
         WidgetProductBuy::ResultAction::Bind(this, &PanelGameOver::OnCompleteBuy));

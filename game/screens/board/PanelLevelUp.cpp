@@ -8,8 +8,8 @@
 #include "framework/services/VibrationControl.h"
 #include "framework/ui/widgets/WidgetExtension.h"
 #include "game/core/data/GameData.h"
+#include "game/core/social/AchieveHelper.h"
 #include "game/screens/board/UnitPicture.h"
-#include "game/screens/commerce/CommerceLinks.h"
 #include "game/screens/commerce/NoAdsPurchase.h"
 
 namespace Tallyplunk {
@@ -97,7 +97,7 @@ void PanelLevelUpBase::OnAdPurchased(bool success) {
     if (WidgetProductBuy* button = btnAd.Get())
         Analytics::ReportBuy(button->product(), Analytics::BuyLocations::levelup);
     GameData::instance().ResetInterstitial(0);
-    CommerceLinks::WatchAd();
+    AchieveHelper::WatchAd();
 }
 
 void PanelLevelUpBase::ShowLevel(std::int32_t userLevel) {

@@ -11,8 +11,8 @@
 #include "game/core/analytics/AnalyticHelper.h"
 #include "game/core/data/Constants.h"
 #include "game/core/data/GameData.h"
+#include "game/core/social/AchieveHelper.h"
 #include "game/screens/board/UnitPicture.h"
-#include "game/screens/commerce/CommerceLinks.h"
 #include "game/screens/commerce/VPanelCompleteBuy.h"
 
 namespace Tallyplunk {
@@ -67,7 +67,7 @@ void PanelStageClear::Init(std::int32_t goal, Engine::Transform* clearedUnit, En
                      WidgetProductBuy::ResultAction::Lambda([](bool success) {
                          GameData::instance().ResetInterstitial(0);
                          if (success)
-                             CommerceLinks::WatchAd();
+                             AchieveHelper::WatchAd();
                      }),
                      WidgetProductBuy::ResultAction::Bind(this, &PanelStageClear::OnCompleteBuy));
     }
