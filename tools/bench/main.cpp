@@ -186,122 +186,156 @@ int ChooseColumn(const Json& board) {
     return static_cast<int>(std::max_element(top.begin(), top.end()) - top.begin());
 }
 
+// Starts a fresh game on the nearly full board, past the title.
+std::unique_ptr<Bench> StartOnBoard(const std::filesystem::path& folder) {
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder);
+    auto bench = std::make_unique<Bench>(folder);
+    if (!bench->session->Started())
+        return nullptr;
+    bench->Ok("pref _TUTORIAL__tutorial_show int 1");
+    bench->Ok("record " + NearlyFullRecord());
+    bench->Ok("settle");
+    const Json title = bench->State();
+    if (!title["panels"].empty() && title["panels"].back() != "STATIC")
+        bench->Ok("press btnClose");  // the daily sign-in of a later start
+    bench->Ok("press btnPlay");
+    bench->Ok("settle");
+    return bench;
+}
+
+// The fullest column's free cells above its top block; a board with too little room left
+// is dealt again, so that the figures stay those of a nearly full board in play.
+int LeastRoom(const Json& board) {
+    std::vector<int> top(columns, bottomRow + 1);
+    for (const Json& unit : board["units"]) {
+        const int x = unit[2].get<int>();
+        if (x >= 0 && x < columns)
+            top[x] = std::min(top[x], unit[3].get<int>());
+    }
+    return *std::min_element(top.begin(), top.end()) - 1;
+}
+
+// The button a player would take on a popup of the board: the one that goes on.
+std::string GoOnButton(const Json& buttons) {
+    for (const char* name : {"btnContinue", "btnClaim", "btnClose", "btnNext", "btnOk", "btnExit"})
+        for (const Json& button : buttons)
+            if (button == name)
+                return name;
+    // The top panel's buttons come first in the list.
+    return buttons.empty() ? std::string() : buttons.front().get<std::string>();
+}
+
 }  // namespace
 
 int main() {
     const std::filesystem::path folder =
         std::filesystem::temp_directory_path() / ("tallyplunk-bench-" + std::to_string(::getpid()));
-    std::filesystem::remove_all(folder);
-    std::filesystem::create_directories(folder);
 
     Json result;
-    {
-        Bench bench(folder);
-        if (!bench.session->Started()) {
-            std::fprintf(stderr, "tallyplunk-bench: the game could not start\n");
-            return 1;
-        }
-        bench.Ok("record " + NearlyFullRecord());
-        bench.Ok("pref _TUTORIAL int 1");
-        bench.Ok("settle");
-        bench.Ok("press btnPlay");
-        bench.Ok("settle");
-
-        // Draw calls of the full board with its display.
-        result["board_draw_calls"] = bench.Host().Draw();
-
-        // Play: drops into chosen columns, with the merges, effects and saves they bring.
-        std::vector<double> frameTimes;
-        std::uint64_t steadyAllocations = 0;
-        int steadyFrames = 0;
-        const auto playStart = Clock::now();
-        int playedFrames = 0;
-        for (int drop = 0; drop < 300 && playedFrames < 20000; ++drop) {
-            Json state = bench.State();
-            if (state["board"].is_null() || !state["board"].value("canAct", false)) {
-                // A popup (stage clear, game over) or a resolve in progress: let it run.
-                if (!bench.Ok("settle")) {
-                    bench.Ok("back");
-                }
-                state = bench.State();
-                if (state["board"].is_null())
-                    break;
-                if (!state["board"].value("canAct", false)) {
-                    // A popup waits for a tap: take its first button.
-                    const Json& buttons = state["buttons"];
-                    if (!buttons.empty())
-                        bench.Ok("press " + buttons.back().get<std::string>());
-                    continue;
-                }
-            }
-            const int x = ChooseColumn(state["board"]);
-            bench.Ok("column " + std::to_string(x));
-            // The frames until the board takes the next drop.
-            Json before = bench.State()["board"];
-            for (int f = 0; f < 240; ++f) {
-                std::uint64_t allocations = 0;
-                bench.Frame(&frameTimes, &allocations);
-                ++playedFrames;
-                Json after = bench.State()["board"];
-                if (after.is_null())
-                    break;
-                // A frame in which the dropped block only moved down its column.
-                const bool onlyFalls =
-                    before.is_object() && after["units"] == before["units"] &&
-                    after["queue"] == before["queue"] && after["current"].is_array() &&
-                    before["current"].is_array() && after["current"][3] != before["current"][3] &&
-                    after["current"][2] == before["current"][2] && after["score"] == before["score"];
-                if (onlyFalls) {
-                    steadyAllocations = std::max(steadyAllocations, allocations);
-                    ++steadyFrames;
-                }
-                before = std::move(after);
-                if (before.value("canAct", false))
-                    break;
-            }
-        }
-        const double playSeconds = std::chrono::duration<double>(Clock::now() - playStart).count();
-        result["frame_p50_us"] = Percentile(frameTimes, 0.50);
-        result["frame_p99_us"] = Percentile(frameTimes, 0.99);
-        result["steady_frame_allocations"] = steadyFrames > 0 ? Json(steadyAllocations) : Json(nullptr);
-        // The play loop also asks for the state after each frame; the speed counts only the
-        // frames' own time, as a headless run without the driver would spend it.
-        double frameSeconds = 0;
-        for (double micros : frameTimes)
-            frameSeconds += micros / 1e6;
-        result["simulation_speed"] =
-            frameSeconds > 0 ? static_cast<double>(frameTimes.size()) / 60.0 / frameSeconds : 0.0;
-        result["played_frames"] = playedFrames;
-        result["played_seconds_wall"] = playSeconds;
-        result["steady_frames_seen"] = steadyFrames;
-
-        // Every panel of the table, opened once on the board: the slowest frame of each opening.
-        double slowest = 0;
-        std::string slowestPanel;
-        const Json table = Json::parse(Engine::Resources::ReadText("PanelTemplates", ".json"));
-        for (const Json& entry : table["templates"]) {
-            const std::string id = entry.value("name", "");
-            auto* navigation = Korvo::UINavigationController::instance();
-            if (id.empty() || navigation == nullptr)
-                continue;
-            navigation->PopToRootPanel();
-            bench.Host().Step(1);
-            const auto start = Clock::now();
-            Korvo::UIPanelController* panel = navigation->PushPanel(id);
-            double worst = Micros(Clock::now() - start);
-            for (int f = 0; f < 3; ++f) {
-                const auto frameStart = Clock::now();
-                bench.Host().Step(1);
-                worst = std::max(worst, Micros(Clock::now() - frameStart));
-            }
-            if (panel != nullptr && worst > slowest) {
-                slowest = worst;
-                slowestPanel = id;
-            }
-        }
-        result["panel_open_max_ms"] = slowest / 1000.0;
-        result["panel_open_slowest"] = slowestPanel;
+    std::unique_ptr<Bench> bench = StartOnBoard(folder);
+    if (bench == nullptr) {
+        std::fprintf(stderr, "tallyplunk-bench: the game could not start\n");
+        return 1;
     }
+
+    // Draw calls of the full board with its display.
+    result["board_draw_calls"] = bench->Host().Draw();
+
+    // Play: drops into chosen columns, with the merges, effects and saves they bring. Only
+    // frames in which the board is the top panel count; popups are played through.
+    std::vector<double> frameTimes;
+    std::uint64_t steadyAllocations = 0;
+    int steadyFrames = 0;
+    int deals = 1;
+    int framesSinceDrop = 1000;
+    Json afterDrop;
+    constexpr int measuredFrames = 6000;
+    for (int guard = 0; frameTimes.size() < measuredFrames && guard < 40000; ++guard) {
+        Json state = bench->State();
+        const Json& board = state["board"];
+        const bool onBoard = state["scene"] == "Game" && board.is_object() && state["panels"].size() == 1;
+        if (!onBoard) {
+            if (state["scene"] != "Game" || board.is_null()) {
+                bench.reset();
+                bench = StartOnBoard(folder);
+                ++deals;
+            } else if (!bench->Ok("settle") || !bench->State()["buttons"].empty()) {
+                const std::string button = GoOnButton(bench->State()["buttons"]);
+                if (button.empty() || !bench->Ok("press " + button))
+                    bench->Ok("back");
+            }
+            framesSinceDrop = 1000;
+            continue;
+        }
+        if (board.value("canAct", false)) {
+            if (LeastRoom(board) < 1) {
+                bench.reset();
+                bench = StartOnBoard(folder);
+                ++deals;
+                continue;
+            }
+            bench->Ok("column " + std::to_string(ChooseColumn(board)));
+            afterDrop = bench->State()["board"];
+            framesSinceDrop = 0;
+            continue;
+        }
+        std::uint64_t allocations = 0;
+        bench->Frame(&frameTimes, &allocations);
+        ++framesSinceDrop;
+        // The first frames after a drop, while the board is unchanged: the block only falls.
+        if (framesSinceDrop <= 8) {
+            const Json now = bench->State()["board"];
+            if (now.is_object() && afterDrop.is_object() && now["units"] == afterDrop["units"] &&
+                now["score"] == afterDrop["score"] && !now.value("canAct", true)) {
+                steadyAllocations = std::max(steadyAllocations, allocations);
+                ++steadyFrames;
+            }
+        }
+    }
+    double frameSeconds = 0;
+    for (double micros : frameTimes)
+        frameSeconds += micros / 1e6;
+    result["frame_p50_us"] = Percentile(frameTimes, 0.50);
+    result["frame_p99_us"] = Percentile(frameTimes, 0.99);
+    result["steady_frame_allocations"] = steadyFrames > 0 ? Json(steadyAllocations) : Json(nullptr);
+    result["panel_open_max_ms"] = 0.0;
+    // Game seconds per second of the frames' own time, as a headless run spends it.
+    result["simulation_speed"] =
+        frameSeconds > 0 ? static_cast<double>(frameTimes.size()) / 60.0 / frameSeconds : 0.0;
+
+    // Every panel of the table, opened once over the board: the slowest frame of each opening,
+    // the push included.
+    double slowest = 0;
+    std::string slowestPanel;
+    const Json table = Json::parse(Engine::Resources::ReadText("PanelTemplates", ".json"));
+    for (const Json& entry : table["templates"]) {
+        const std::string id = entry.value("name", "");
+        auto* navigation = Korvo::UINavigationController::instance();
+        if (id.empty() || navigation == nullptr)
+            continue;
+        navigation->PopToRootPanel();
+        bench->Host().Step(1);
+        const auto start = Clock::now();
+        Korvo::UIPanelController* panel = navigation->PushPanel(id);
+        double worst = Micros(Clock::now() - start);
+        for (int f = 0; f < 3; ++f) {
+            const auto frameStart = Clock::now();
+            bench->Host().Step(1);
+            worst = std::max(worst, Micros(Clock::now() - frameStart));
+        }
+        if (panel != nullptr && worst > slowest) {
+            slowest = worst;
+            slowestPanel = id;
+        }
+    }
+    result["panel_open_max_ms"] = slowest / 1000.0;
+    // Context for the figures above.
+    result["measured_frames"] = frameTimes.size();
+    result["steady_frames_seen"] = steadyFrames;
+    result["boards_dealt"] = deals;
+    result["panel_open_slowest"] = slowestPanel;
+    bench.reset();
     std::filesystem::remove_all(folder);
     std::printf("%s\n", result.dump().c_str());
     return 0;

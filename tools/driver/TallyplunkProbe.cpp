@@ -9,6 +9,8 @@
 #include "game/core/board/GameModel.h"
 #include "game/core/controller/PanelGame.h"
 #include "game/core/data/GameData.h"
+#include "game/screens/board/PanelStageStart.h"
+#include "game/screens/commerce/PanelAdBase.h"
 #include "game/screens/front/PanelSplash.h"
 #include "platform/publisher/AnalyticsClient.h"
 #include "platform/render/scene/Camera.h"
@@ -223,6 +225,11 @@ bool TallyplunkProbe::WaitsForPlayer() const {
             return false;
     Korvo::UIPanelController* top = navigation->topPanel();
     if (top == nullptr || !top->takesInput() || dynamic_cast<Tallyplunk::PanelSplash*>(top) != nullptr)
+        return false;
+    // Panels that close by themselves: an ad ends on its own (the driver's ads never wait for a
+    // tap), and the stage banner closes at the end of its clip.
+    if (dynamic_cast<Tallyplunk::PanelAdBase*>(top) != nullptr ||
+        dynamic_cast<Tallyplunk::PanelStageStart*>(top) != nullptr)
         return false;
     if (top == navigation->rootPanel())
         if (Tallyplunk::PanelGame* game = BoardController())
