@@ -1,0 +1,229 @@
+#include "tools/gallery/Gallery.h"
+
+#include <algorithm>
+#include <charconv>
+#include <system_error>
+
+#include <unistd.h>
+
+#include <fmt/format.h>
+#include <nlohmann/json.hpp>
+
+#include "platform/scene/Resources.h"
+#include "tools/driver/DriverSession.h"
+#include "tools/driver/TallyplunkProbe.h"
+#include "tools/gallery/LabelAudit.h"
+
+namespace Tools {
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+// A player some days into the game: coins to spend, a few items, a middling level, the
+// first-run tutorial and the consent question behind them.
+const std::vector<std::string> kPlayer = {
+    "pref _COIN int 1250",
+    "pref _ITEM_BOMB int 2",
+    "pref _ITEM_LEVEL_UP int 1",
+    "pref _USER_LEVEL int 7",
+    "pref _USER_LEVEL_COUNT int 3",
+    "pref _AGREEMENT_SHOW int 1",
+    "pref _TUTORIAL__tutorial_show int 1",
+    "pref _TUTORIAL__first_clear_64 int 1",
+    "pref _TUTORIAL__first_clear_256 int 1",
+};
+
+// A board in play on stage 4: towers of mixed heights, a falling block and a queue, so that
+// the board and the popups over it look as they do mid-game.
+const std::string kBoardInPlay =
+    "record style?|4|6|5|7|1284|0;3:2:0|"
+    "0;5:0:7,0;3:0:6,0;4:1:7,0;2:1:6,0;1:1:5,0;4:2:7,0;3:3:7,0;5:3:6,0;2:4:7,0;1:4:6,0;4:4:5||0:2,0:4|5|0";
+
+// Panels that open over the board, whatever their template's folder says, and panels that
+// need more than the common player to look as they do in play.
+const std::vector<GalleryPreparation> kPreparations = {
+    {"pause", "Game", {}, {}},    {"resume", "Game", {}, {}},
+    {"item_use", "Game", {}, {}}, {"item_buy", "Game", {}, {}},
+    {"revive", "Game", {}, {}},   {"agreement", "Title", {"pref _AGREEMENT_SHOW int 0"}, {}},
+};
+
+// The panels' ease-in tweens last well under a second; this is a little over one.
+const std::string kLetPanelSettle = "step 75";
+
+std::vector<std::string> SplitList(const std::string& text) {
+    std::vector<std::string> items;
+    std::size_t at = 0;
+    while (at <= text.size()) {
+        const std::size_t comma = std::min(text.find(',', at), text.size());
+        if (comma > at)
+            items.push_back(text.substr(at, comma - at));
+        at = comma + 1;
+    }
+    return items;
+}
+
+bool ParseSize(const std::string& text, int& width, int& height) {
+    const std::size_t cross = text.find('x');
+    if (cross == std::string::npos)
+        return false;
+    auto whole = [](std::string_view part, int& value) {
+        auto [end, error] = std::from_chars(part.data(), part.data() + part.size(), value);
+        return error == std::errc() && end == part.data() + part.size() && value >= 16;
+    };
+    return whole(std::string_view(text).substr(0, cross), width) &&
+           whole(std::string_view(text).substr(cross + 1), height);
+}
+
+std::filesystem::path FreshDataFolder(const std::string& language, const std::string& subject) {
+    const auto folder = std::filesystem::temp_directory_path() /
+                        fmt::format("tallyplunk-gallery-{}-{}-{}", ::getpid(), language, subject);
+    std::filesystem::remove_all(folder);
+    return folder;
+}
+
+}  // namespace
+
+std::optional<std::string> GalleryOptions::Parse(const std::vector<std::string>& arguments,
+                                                 GalleryOptions& options) {
+    for (std::size_t i = 0; i < arguments.size(); ++i) {
+        const std::string& flag = arguments[i];
+        if (flag == "--no-label-audit") {
+            options.auditLabels = false;
+            continue;
+        }
+        if (i + 1 >= arguments.size())
+            return flag + " wants a value";
+        const std::string& value = arguments[++i];
+        if (flag == "--out") {
+            options.out = value;
+        } else if (flag == "--size") {
+            if (!ParseSize(value, options.width, options.height))
+                return "--size wants WIDTHxHEIGHT";
+        } else if (flag == "--lang") {
+            options.languages = value == "all" ? Gallery::AllLanguages() : SplitList(value);
+            if (options.languages.empty())
+                return "--lang wants a language code, a list of them or all";
+        } else if (flag == "--only") {
+            options.only = SplitList(value);
+        } else {
+            return "unknown option " + flag;
+        }
+    }
+    if (options.out.empty())
+        return "--out DIR is needed";
+    return std::nullopt;
+}
+
+std::vector<std::string> Gallery::AllLanguages() {
+    std::vector<std::string> codes;
+    const Json table = Json::parse(Engine::Resources::ReadText("LanguageSettings"));
+    for (const Json& row : table.at("settings"))
+        codes.push_back(row.at("language").get<std::string>());
+    return codes;
+}
+
+std::vector<GallerySubject> Gallery::Subjects() {
+    std::vector<GallerySubject> subjects = {
+        {"Splash", "Splash", ""}, {"Title", "Title", ""}, {"Game", "Game", ""}};
+    const Json table = Json::parse(Engine::Resources::ReadText("PanelTemplates"));
+    for (const Json& entry : table.at("templates")) {
+        const std::string id = entry.at("name").get<std::string>();
+        const GalleryPreparation preparation = PreparationOf(id, entry.value("template", std::string()));
+        subjects.push_back(GallerySubject{id, preparation.scene, id});
+    }
+    return subjects;
+}
+
+GalleryPreparation Gallery::PreparationOf(const std::string& panel, const std::string& templatePath) {
+    for (const GalleryPreparation& preparation : kPreparations)
+        if (preparation.panel == panel)
+            return preparation;
+    // The board's popups keep their templates in the board's own folder.
+    const bool overBoard = templatePath.find("/Board/") != std::string::npos;
+    return GalleryPreparation{panel, overBoard ? "Game" : "Title", {}, {}};
+}
+
+std::vector<std::string> Gallery::Run() {
+    std::vector<std::string> failures;
+    std::vector<GallerySubject> subjects = Subjects();
+    for (const std::string& wanted : options.only)
+        if (std::none_of(subjects.begin(), subjects.end(),
+                         [&](const GallerySubject& subject) { return subject.name == wanted; }))
+            failures.push_back("no subject " + wanted);
+    for (const std::string& language : options.languages) {
+        const std::filesystem::path folder =
+            options.languages.size() == 1 ? options.out : options.out / language;
+        std::filesystem::create_directories(folder);
+        for (const GallerySubject& subject : subjects) {
+            if (!options.only.empty() &&
+                std::find(options.only.begin(), options.only.end(), subject.name) == options.only.end())
+                continue;
+            for (const std::string& failure : Draw(subject, language, folder / (subject.name + ".png")))
+                failures.push_back(fmt::format("{} {}: {}", language, subject.name, failure));
+        }
+    }
+    return failures;
+}
+
+std::vector<std::string> Gallery::Draw(const GallerySubject& subject, const std::string& language,
+                                       const std::filesystem::path& file) {
+    std::vector<std::string> failures;
+    const std::filesystem::path data = FreshDataFolder(language, subject.name);
+    DriverOptions driver;
+    driver.dataFolder = data.string();
+    driver.width = options.width;
+    driver.height = options.height;
+    // A locale that asks for no consent; the language is the stored choice below.
+    driver.locale = "en_US";
+    driver.now = 1767225600;
+    {
+        DriverSession session(driver, &TallyplunkProbe::StartGame);
+        TallyplunkProbe::Install();
+        auto run = [&](const std::string& line) {
+            const Json answer = session.Execute(line);
+            if (!answer.value("ok", false))
+                failures.push_back(
+                    fmt::format("\"{}\" failed: {}", line, answer.value("error", std::string())));
+        };
+        const GalleryPreparation preparation =
+            subject.panel.empty() ? GalleryPreparation{} : PreparationOf(subject.panel, std::string());
+        run("pref _LANGUAGE text " + language);
+        for (const std::string& line : kPlayer)
+            run(line);
+        if (subject.scene == "Game")
+            run(kBoardInPlay);
+        for (const std::string& line : preparation.before)
+            run(line);
+        if (subject.scene == "Splash") {
+            run("step 30");
+        } else {
+            run("settle");
+            if (subject.scene == "Game") {
+                run("press btnPlay");
+                run("settle");
+            }
+        }
+        if (!subject.panel.empty()) {
+            run("open " + subject.panel);
+            run(kLetPanelSettle);
+            for (const std::string& line : preparation.after)
+                run(line);
+        }
+        run("shot " + file.string());
+        if (options.auditLabels)
+            for (const LabelAudit::Finding& finding : LabelAudit::Run())
+                failures.push_back(
+                    fmt::format("label {} \"{}\" {}", finding.label, finding.text, finding.problem));
+        const Json state = session.Execute("state");
+        if (state.value("scene", std::string()) != subject.scene)
+            failures.push_back(fmt::format("ended on scene {} instead of {}",
+                                           state.value("scene", std::string()), subject.scene));
+        for (const Json& error : state.value("errors", Json::array()))
+            failures.push_back("logged: " + error.get<std::string>());
+    }
+    std::error_code ignored;
+    std::filesystem::remove_all(data, ignored);
+    return failures;
+}
+
+}  // namespace Tools
