@@ -9,7 +9,9 @@
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
+#include "framework/ui/localization/LanguageSettings.h"
 #include "platform/scene/Resources.h"
+#include "platform/widgets/text/Localization.h"
 #include "tools/driver/DriverSession.h"
 #include "tools/driver/TallyplunkProbe.h"
 #include "tools/gallery/LabelAudit.h"
@@ -79,6 +81,13 @@ std::filesystem::path FreshDataFolder(const std::string& language, const std::st
                         fmt::format("tallyplunk-gallery-{}-{}-{}", ::getpid(), language, subject);
     std::filesystem::remove_all(folder);
     return folder;
+}
+
+// The start-up applies the stored language; where it has not (yet), the gallery does, so
+// that every picture is in the language asked for.
+void ApplyStoredLanguage(const std::string& language) {
+    if (Engine::Localization::language() != language)
+        Korvo::LanguageSettings::instance().Apply(language);
 }
 
 }  // namespace
@@ -194,8 +203,10 @@ std::vector<std::string> Gallery::Draw(const GallerySubject& subject, const std:
             run(kBoardInPlay);
         for (const std::string& line : preparation.before)
             run(line);
+        run("step 1");
+        ApplyStoredLanguage(language);
         if (subject.scene == "Splash") {
-            run("step 30");
+            run("step 29");
         } else {
             run("settle");
             if (subject.scene == "Game") {
