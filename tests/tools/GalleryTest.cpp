@@ -35,7 +35,11 @@ TEST(GalleryOptions, ParseReadsSizesLanguagesAndSubjects) {
     };
     const Case cases[] = {
         {{"--out", "x"}, true, 540, 1, 0},
-        {{"--out", "x", "--size", "768x1024", "--lang", "en,de,ja", "--only", "Title,option"}, true, 768, 3, 2},
+        {{"--out", "x", "--size", "768x1024", "--lang", "en,de,ja", "--only", "Title,option"},
+         true,
+         768,
+         3,
+         2},
         {{"--out", "x", "--lang", "all"}, true, 540, 8, 0},
         {{"--size", "540x960"}, false, 0, 0, 0},
         {{"--out", "x", "--size", "540"}, false, 0, 0, 0},
