@@ -150,6 +150,7 @@ TEST(LabelAudit, FindsOverflowingShrunkAndUnknownKeyLabelsOnly) {
         }
     }
     EXPECT_EQ(found.size(), 3u) << "the title's own labels fit";
+    std::filesystem::remove_all(data);
 }
 
 }  // namespace

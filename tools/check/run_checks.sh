@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # The resource checks and the gallery, after the build: static checks of the resources,
-# then every scene and panel drawn in every language at the three window sizes that bound
+# every template and typed asset loaded as the game loads them, then every scene and panel drawn in every language at the three window sizes that bound
 # the layouts (tall phone, narrow phone, tablet), failing on any logged error or label that
 # does not fit. The pictures stay in build/gallery/<size>/<language>/ to be looked at.
 set -uo pipefail
@@ -10,6 +10,8 @@ status=0
 
 echo "== resource checks"
 python3 "$root/tools/check/check_resources.py" --root "$root" || status=1
+"$build/tallyplunk-load-check" 2>"$build/load-check.log" || status=1
+grep -E '^(load|check load):' "$build/load-check.log"
 
 echo "== gallery"
 pids=()
