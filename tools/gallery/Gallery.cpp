@@ -55,6 +55,9 @@ const std::vector<GalleryPreparation> kPreparations = {
     {"select_stage", "Title", {"pref _LAST_CLEARED_GOAL int 10"}, {}},
 };
 
+// How often the back key is tried on panels that opened by themselves before the one drawn.
+constexpr int kBackTries = 3;
+
 // The panels' ease-in tweens last well under a second; this is a little over one.
 const std::string kLetPanelSettle = "step 75";
 
@@ -95,6 +98,72 @@ void ApplyStoredLanguage(const std::string& language) {
     if (Engine::Localization::language() != language)
         Korvo::LanguageSettings::instance().Apply(language);
 }
+
+// One run of the game for one picture: driver lines whose failures, and every error the
+// game logs meanwhile, are added to the subject's failures.
+class SubjectRun {
+public:
+    SubjectRun(const DriverOptions& options, std::vector<std::string>& failures)
+        : session(options, &TallyplunkProbe::StartGame), failures(failures) {
+        TallyplunkProbe::Install();
+    }
+
+    void Line(const std::string& line) {
+        const Json answer = session.Execute(line);
+        if (!answer.value("ok", false))
+            failures.push_back(fmt::format("\"{}\" failed: {}", line, answer.value("error", std::string())));
+    }
+
+    Json State() {
+        Json state = session.Execute("state");
+        for (const Json& error : state.value("errors", Json::array()))
+            failures.push_back("logged: " + error.get<std::string>());
+        return state;
+    }
+
+    // The stored data before the first frame, then the language.
+    void Prepare(const GallerySubject& subject, const std::string& language,
+                 const GalleryPreparation& preparation) {
+        Line("pref _LANGUAGE text " + language);
+        for (const std::string& line : kPlayer)
+            Line(line);
+        if (subject.scene == "Game")
+            Line(kBoardInPlay);
+        for (const std::string& line : preparation.before)
+            Line(line);
+        Line("step 1");
+        ApplyStoredLanguage(language);
+    }
+
+    void ReachScene(const std::string& scene) {
+        if (scene == "Splash") {
+            Line("step 29");
+            return;
+        }
+        Line("settle");
+        if (scene == "Game") {
+            Line("press btnPlay");
+            Line("settle");
+        }
+    }
+
+    // Each panel is drawn alone over its scene: what opened by itself (a daily reward, a
+    // stage's start) is sent back first, as a player would.
+    void Open(const std::string& panel, const GalleryPreparation& preparation) {
+        for (int tries = 0; tries < kBackTries && State()["panels"].size() > 1; ++tries) {
+            Line("back");
+            Line("settle");
+        }
+        Line("open " + panel);
+        Line(kLetPanelSettle);
+        for (const std::string& line : preparation.after)
+            Line(line);
+    }
+
+private:
+    DriverSession session;
+    std::vector<std::string>& failures;
+};
 
 }  // namespace
 
@@ -182,7 +251,6 @@ std::vector<std::string> Gallery::Run() {
 
 std::vector<std::string> Gallery::Draw(const GallerySubject& subject, const std::string& language,
                                        const std::filesystem::path& file) {
-    std::vector<std::string> failures;
     const std::filesystem::path data = FreshDataFolder(language, subject.name);
     DriverOptions driver;
     driver.dataFolder = data.string();
@@ -191,53 +259,25 @@ std::vector<std::string> Gallery::Draw(const GallerySubject& subject, const std:
     // A locale that asks for no consent; the language is the stored choice below.
     driver.locale = "en_US";
     driver.now = 1767225600;
+    std::vector<std::string> failures;
     {
-        DriverSession session(driver, &TallyplunkProbe::StartGame);
-        TallyplunkProbe::Install();
-        auto run = [&](const std::string& line) {
-            const Json answer = session.Execute(line);
-            if (!answer.value("ok", false))
-                failures.push_back(
-                    fmt::format("\"{}\" failed: {}", line, answer.value("error", std::string())));
-        };
+        SubjectRun run(driver, failures);
         const GalleryPreparation preparation =
             subject.panel.empty() ? GalleryPreparation{} : PreparationOf(subject.panel, std::string());
-        run("pref _LANGUAGE text " + language);
-        for (const std::string& line : kPlayer)
-            run(line);
-        if (subject.scene == "Game")
-            run(kBoardInPlay);
-        for (const std::string& line : preparation.before)
-            run(line);
-        run("step 1");
-        ApplyStoredLanguage(language);
-        if (subject.scene == "Splash") {
-            run("step 29");
-        } else {
-            run("settle");
-            if (subject.scene == "Game") {
-                run("press btnPlay");
-                run("settle");
-            }
-        }
-        if (!subject.panel.empty()) {
-            run("open " + subject.panel);
-            run(kLetPanelSettle);
-            for (const std::string& line : preparation.after)
-                run(line);
-        }
-        run("shot " + file.string());
+        run.Prepare(subject, language, preparation);
+        run.ReachScene(subject.scene);
+        if (!subject.panel.empty())
+            run.Open(subject.panel, preparation);
+        run.Line("shot " + file.string());
         if (options.auditLabels)
             for (const LabelAudit::Finding& finding : LabelAudit::Run())
                 failures.push_back(
                     fmt::format("label {} \"{}\" {}", finding.label, finding.text, finding.problem));
-        const Json state = session.Execute("state");
         // A panel may move on to another scene by itself; that is worth a word, not a failure.
-        if (state.value("scene", std::string()) != subject.scene)
+        const std::string scene = run.State().value("scene", std::string());
+        if (scene != subject.scene)
             std::fprintf(stderr, "gallery: %s %s ended on scene %s\n", language.c_str(), subject.name.c_str(),
-                         state.value("scene", std::string()).c_str());
-        for (const Json& error : state.value("errors", Json::array()))
-            failures.push_back("logged: " + error.get<std::string>());
+                         scene.c_str());
     }
     std::error_code ignored;
     std::filesystem::remove_all(data, ignored);
