@@ -9,11 +9,15 @@
 #include "framework/ui/navigation/UINavigationController.h"
 #include "platform/scene/Entity.h"
 #include "platform/scene/Scene.h"
+#include "platform/scene/Transform.h"
+#include "platform/widgets/controls/UIButton.h"
+#include "platform/widgets/core/UIWidget.h"
 #include "platform/widgets/text/UILabel.h"
 #include "tools/driver/DriverSession.h"
 #include "tools/driver/TallyplunkProbe.h"
 #include "tools/gallery/Gallery.h"
 #include "tools/gallery/LabelAudit.h"
+#include "tools/gallery/LayoutNotes.h"
 
 namespace {
 
@@ -150,6 +154,57 @@ TEST(LabelAudit, FindsOverflowingShrunkAndUnknownKeyLabelsOnly) {
         }
     }
     EXPECT_EQ(found.size(), 3u) << "the title's own labels fit";
+    std::filesystem::remove_all(data);
+}
+
+// Buttons placed on the title's panel at 540x960: 1920 design units high, the banner's strip
+// the lowest 144 of them.
+TEST(LayoutNotes, NotesButtonsOffTheScreenInTheBannerOrTooLow) {
+    const auto data = TestFolder("data");
+    Tools::DriverOptions options;
+    options.dataFolder = data.string();
+    Tools::DriverSession session(options, &Tools::TallyplunkProbe::StartGame);
+    Tools::TallyplunkProbe::Install();
+    ASSERT_TRUE(session.Execute("settle").value("ok", false));
+
+    struct Case {
+        const char* name;
+        float x, y, width, height;
+        const char* note;  // the end of the note; empty for none
+    };
+    const Case cases[] = {
+        {"good", 0, 0, 300, 150, ""},
+        {"low", 0, 200, 300, 80, "is 80 units high"},
+        {"banner", 0, -850, 300, 150, "px into the banner"},
+        {"off", 600, 0, 300, 150, "lies partly off the screen"},
+        {"backdrop", 0, 0, 3000, 3000, ""},
+    };
+    Engine::Entity* panel = Engine::SceneManager::Active().Find("UI Root/PanelTitle");
+    ASSERT_NE(panel, nullptr);
+    for (const Case& c : cases) {
+        Engine::Entity& entity = Engine::Entity::Create(c.name, panel);
+        entity.transform().SetLocalPosition({c.x, c.y, 0.0f});
+        auto& widget = entity.AddComponent<Engine::UIWidget>();
+        widget.width = c.width;
+        widget.height = c.height;
+        entity.AddComponent<Engine::UIButton>();
+    }
+    ASSERT_TRUE(session.Execute("step 1").value("ok", false));
+
+    std::map<std::string, std::string> noted;
+    for (const std::string& note : Tools::LayoutNotes::Run(540, 960)) {
+        const std::string button = note.substr(0, note.find(':'));
+        noted[button.substr(button.rfind('/') + 1)] = note;
+    }
+    for (const Case& c : cases) {
+        const auto at = noted.find(c.name);
+        if (std::string(c.note).empty()) {
+            EXPECT_EQ(at, noted.end()) << at->second;
+        } else {
+            ASSERT_NE(at, noted.end()) << c.name;
+            EXPECT_TRUE(at->second.ends_with(c.note)) << at->second;
+        }
+    }
     std::filesystem::remove_all(data);
 }
 

@@ -31,4 +31,6 @@ for i in "${!sizes[@]}"; do
         tail -n 1 "$build/gallery/${sizes[$i]}.log"
     fi
 done
+notes=$(cat "$build"/gallery/*.log | grep -c '^gallery note' || true)
+echo "gallery notes (buttons off the screen, in the banner or low; not failures): $notes, in $build/gallery/*.log"
 exit $status

@@ -16,6 +16,7 @@
 #include "tools/driver/DriverSession.h"
 #include "tools/driver/TallyplunkProbe.h"
 #include "tools/gallery/LabelAudit.h"
+#include "tools/gallery/LayoutNotes.h"
 
 namespace Tools {
 namespace {
@@ -273,6 +274,9 @@ std::vector<std::string> Gallery::Draw(const GallerySubject& subject, const std:
             for (const LabelAudit::Finding& finding : LabelAudit::Run())
                 failures.push_back(
                     fmt::format("label {} \"{}\" {}", finding.label, finding.text, finding.problem));
+        for (const std::string& note : LayoutNotes::Run(options.width, options.height))
+            std::fprintf(stderr, "gallery note: %dx%d %s %s %s\n", options.width, options.height,
+                         language.c_str(), subject.name.c_str(), note.c_str());
         // A panel may move on to another scene by itself; that is worth a word, not a failure.
         const std::string scene = run.State().value("scene", std::string());
         if (scene != subject.scene)
