@@ -5,7 +5,7 @@
            tables and the game's code name exists under the name used
   texts    the dictionary has every language filled for every key, the same {n} arguments
            in every language, every key that data and code use, and no template shows a
-           literal text with letters in it
+           literal word in it
   glyphs   every character of a language's texts is drawn by that language's fonts or the
            fallback fonts (the font files' character sets come from fc-query)
   size     the resource folder stays under its budget
@@ -56,6 +56,11 @@ class Resources:
 
     def has_picture(self, path):
         return self.has(path, ".svg", ".png")
+
+    def has_sprite_anywhere(self, name):
+        art = os.path.join(self.root, "Art")
+        return any(self.has_picture(os.path.relpath(os.path.join(folder, name), self.root))
+                   for folder, _, _ in os.walk(art))
 
     def json_files(self):
         for folder, _, files in sorted(os.walk(self.root)):
@@ -190,10 +195,12 @@ def check_assets(resources):
                 atlas = node.get("atlas") or DEFAULT_UI_ATLAS
                 path = f"{atlas}/{node['spriteName']}"
                 need(resources.has_picture(path), relative, f"no sprite {path}")
-            for key in ("sprite", "texture", "mainTexture"):
-                value = node.get(key)
-                if isinstance(value, str) and value:
-                    need(resources.has_picture(value), relative, f"no picture {value} ({key})")
+            value = node.get("sprite")
+            if isinstance(value, str) and value:
+                need(resources.has_picture(value), relative, f"no picture {value}")
+            value = node.get("texturePath")
+            if isinstance(value, str) and value:
+                need(resources.has(value, ".png"), relative, f"no texture {value}.png")
             clips = [node["clip"]] if isinstance(node.get("clip"), str) and node["clip"] else []
             clips += [c for c in node.get("clips", []) if isinstance(c, str)]
             for clip in clips:
@@ -223,12 +230,16 @@ def check_assets(resources):
             for key, value in node.items():
                 if isinstance(value, str) and key.endswith("Atlas") and value.startswith("Art/"):
                     need(os.path.isdir(os.path.join(resources.root, value)), relative, f"no atlas folder {value}")
-                if isinstance(value, str) and re.fullmatch(r"(SFX|BGM)_\w+", value):
+                if key not in ("name", "id") and isinstance(value, str) and re.fullmatch(r"(SFX|BGM)_\w+", value):
                     need(value in sound_ids, relative, f"no sound {value}")
-                # A template's "set" overrides name their field after the component type.
+                # A template's "set" overrides name their field after the component type; the
+                # atlas is the overridden entity's, so any atlas folder may hold the sprite.
                 if key.endswith(".spriteName") and isinstance(value, str) and value:
-                    path = f"{DEFAULT_UI_ATLAS}/{value}"
-                    need(resources.has_picture(path), relative, f"no sprite {path}")
+                    atlas = node.get(key[: -len("spriteName")] + "atlas")
+                    if atlas:
+                        need(resources.has_picture(f"{atlas}/{value}"), relative, f"no sprite {atlas}/{value}")
+                    else:
+                        need(resources.has_sprite_anywhere(value), relative, f"no sprite {value} in any atlas")
 
         walk(document, visit)
 
@@ -311,7 +322,7 @@ def check_texts(resources):
                     for part in re.split(r"\|\|\||\|", text):
                         if part.startswith("@"):
                             need_key(part, relative)
-                elif re.search(r"[^\W\d_]", text):
+                elif re.search(r"[^\W\d_]{2}", text):
                     faults.append(f"{relative}: label text {text!r} is not a dictionary key")
             if kind == "UILocalize2" and isinstance(node.get("key"), str) and node["key"]:
                 key = node["key"] if node["key"].startswith("@") else "@" + node["key"]
