@@ -10,6 +10,7 @@
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
+#include "framework/services/EncryptedPrefs.h"
 #include "framework/ui/localization/LanguageSettings.h"
 #include "platform/scene/Resources.h"
 #include "platform/widgets/text/Localization.h"
@@ -23,19 +24,24 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 
-// A player some days into the game: coins to spend, a few items, a middling level, the
-// first-run tutorial and the consent question behind them.
+// A player some days into the game: coins to spend, a few items, a middling level, a chef of
+// their own choosing, the first-run tutorial and the consent question behind them.
 const std::vector<std::string> kPlayer = {
     "pref _COIN int 1250",
     "pref _ITEM_BOMB int 2",
     "pref _ITEM_LEVEL_UP int 1",
     "pref _USER_LEVEL int 7",
     "pref _USER_LEVEL_COUNT int 3",
+    "pref _SELECTED_CHEF int 2",
     "pref _AGREEMENT_SHOW int 1",
     "pref _TUTORIAL__tutorial_show int 1",
     "pref _TUTORIAL__first_clear_64 int 1",
     "pref _TUTORIAL__first_clear_256 int 1",
 };
+
+// The chefs that player owns; the selected one above is among them. The driver stores no
+// lists, so the gallery writes this one itself.
+const std::vector<std::int32_t> kOwnedChefs = {0, 1, 2, 4, 7};
 
 // A board in play on stage 4: towers of mixed heights, a falling block and a queue, so that
 // the board and the popups over it look as they do mid-game.
@@ -128,6 +134,7 @@ public:
         Line("pref _LANGUAGE text " + language);
         for (const std::string& line : kPlayer)
             Line(line);
+        Korvo::EncryptedPrefs::SetIntArray("CHEFS", kOwnedChefs);
         if (subject.scene == "Game")
             Line(kBoardInPlay);
         for (const std::string& line : preparation.before)
