@@ -49,6 +49,7 @@ TEST(GalleryOptions, ParseReadsSizesLanguagesAndSubjects) {
         {{"--out", "x", "--size", "540"}, false, 0, 0, 0},
         {{"--out", "x", "--size", "8x8"}, false, 0, 0, 0},
         {{"--out", "x", "--lang", ","}, false, 0, 0, 0},
+        {{"--out", "x", "--lang", "en,xx"}, false, 0, 0, 0},
         {{"--out", "x", "--colour", "red"}, false, 0, 0, 0},
         {{"--out"}, false, 0, 0, 0},
     };

@@ -195,6 +195,10 @@ std::optional<std::string> GalleryOptions::Parse(const std::vector<std::string>&
             options.languages = value == "all" ? Gallery::AllLanguages() : SplitList(value);
             if (options.languages.empty())
                 return "--lang wants a language code, a list of them or all";
+            const std::vector<std::string> known = Gallery::AllLanguages();
+            for (const std::string& language : options.languages)
+                if (std::find(known.begin(), known.end(), language) == known.end())
+                    return "--lang: the game has no language " + language;
         } else if (flag == "--only") {
             options.only = SplitList(value);
         } else {
