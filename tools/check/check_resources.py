@@ -335,7 +335,8 @@ def check_texts(resources):
 
     for where, text in code_literals(resources):
         for part in re.split(r"\|\|\||\|", text):
-            if KEY_IN_CODE.fullmatch(part):
+            # A key ending in "_" is the start of keys the code completes ("@ITEM_" + name).
+            if KEY_IN_CODE.fullmatch(part) and not part.endswith("_"):
                 need_key(part, where)
     return faults
 
