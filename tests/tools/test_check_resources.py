@@ -41,6 +41,8 @@ SOUND_TREE = {
         "children": [
             {"name": "Label", "components": [{"type": "UILabel", "text": "@PLAY", "font": "Fonts/Header"}]},
             {"name": "Count", "components": [{"type": "UILabel", "text": "1,284"}]},
+            {"name": "Day", "components": [{"type": "UILabel", "text": "DAY 3"}]},
+            {"name": "Next", "components": [{"type": "TextMesh", "text": "Next"}, {"type": "UILocalize2", "key": "PLAY"}]},
         ],
     },
     "Resources/UI/Panel.json": {"name": "Panel", "children": [{"template": "UI/Button"}]},
@@ -105,6 +107,9 @@ class ResourceChecks(unittest.TestCase):
             ("key again", {"Resources/Localization.csv": csv + csv.split("\n")[1] + "\n"}, "key @PLAY again"),
             ("wrong header", {"Resources/Localization.csv": csv.replace(",zh-cn", ",zh")}, "texts: Localization.csv: header"),
             ("key the code names", {"game/More.cpp": 'Show("@SCORE|3");'}, "texts: game/More.cpp: key @SCORE is not"),
+            ("key a component names", {"Resources/UI/Text.json": {"components": [
+                {"type": "TextMesh", "text": "Best"}, {"type": "BindText", "format": "@BEST"}]}},
+             "texts: UI/Text.json: key @BEST is not in the dictionary"),
             ("literal label", {"Resources/UI/Text.json": {"components": [{"type": "UILabel", "text": "Next"}]}},
              "texts: UI/Text.json: label text 'Next' is not a dictionary key"),
             ("glyph no font has", {"Resources/Localization.csv": csv.replace("プレイ", "プレイ\U00013000")},

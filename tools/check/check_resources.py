@@ -270,6 +270,24 @@ ARGUMENT = re.compile(r"\{(\d+)(?::[^}]*)?\}")
 KEY_IN_CODE = re.compile(r"@[A-Z][A-Z0-9_]*")
 
 
+# Texts that are the game's own and read the same in every language, as their labels hold
+# them before the code fills in the number ("DAY {0}", "+{0}").
+SYSTEM_TEXTS = [r"DAY \d+", r"\+\d+"]
+
+
+def localized_beside(entity):
+    """Whether a component beside the label puts a dictionary text on it when it wakes."""
+    components = entity.get("components", []) if isinstance(entity, dict) else []
+    for component in components:
+        if not isinstance(component, dict):
+            continue
+        if component.get("type") == "UILocalize2":
+            return True
+        if any(isinstance(component.get(f), str) and component[f].startswith("@") for f in ("key", "format")):
+            return True
+    return False
+
+
 def dictionary(resources):
     rows = resources.dictionary_rows()
     return rows[0] if rows else [], rows[1:]
@@ -314,7 +332,7 @@ def check_texts(resources):
         except (json.JSONDecodeError, UnicodeDecodeError):
             continue
 
-        def visit(node, _parent, relative=relative):
+        def visit(node, parent, relative=relative):
             kind = node.get("type")
             if kind in ("UILabel", "TextMesh") and isinstance(node.get("text"), str):
                 text = node["text"]
@@ -322,11 +340,21 @@ def check_texts(resources):
                     for part in re.split(r"\|\|\||\|", text):
                         if part.startswith("@"):
                             need_key(part, relative)
-                elif re.search(r"[^\W\d_]{2}", text):
+                elif (
+                    re.search(r"[^\W\d_]{2}", text)
+                    and not localized_beside(parent)
+                    and not any(re.fullmatch(own, text) for own in SYSTEM_TEXTS)
+                ):
                     faults.append(f"{relative}: label text {text!r} is not a dictionary key")
+            # Any component that names a key ("key", "format") uses the dictionary.
+            if kind:
+                for field in ("key", "format"):
+                    value = node.get(field)
+                    if isinstance(value, str) and KEY_IN_CODE.fullmatch(value.split("|")[0]):
+                        need_key(value.split("|")[0], relative)
             if kind == "UILocalize2" and isinstance(node.get("key"), str) and node["key"]:
-                key = node["key"] if node["key"].startswith("@") else "@" + node["key"]
-                need_key(key, relative)
+                if not node["key"].startswith("@"):
+                    need_key("@" + node["key"], relative)
             for field, value in node.items():
                 if field.endswith(".text") and isinstance(value, str) and value.startswith("@"):
                     need_key(value.split("|")[0], relative)
