@@ -160,7 +160,7 @@ TEST(LabelAudit, FindsOverflowingShrunkAndUnknownKeyLabelsOnly) {
 
 // Buttons placed on the title's panel at 540x960: 1920 design units high, the banner's strip
 // the lowest 144 of them.
-TEST(LayoutNotes, NotesButtonsOffTheScreenInTheBannerOrTooLow) {
+TEST(LayoutNotes, NotesReachableButtonsOffTheScreenInTheBannerOrTooLow) {
     const auto data = TestFolder("data");
     Tools::DriverOptions options;
     options.dataFolder = data.string();
@@ -171,14 +171,17 @@ TEST(LayoutNotes, NotesButtonsOffTheScreenInTheBannerOrTooLow) {
     struct Case {
         const char* name;
         float x, y, width, height;
+        int depth;
         const char* note;  // the end of the note; empty for none
     };
+    // Depths above the title's own widgets; the backdrop lies beneath the panel's buttons.
     const Case cases[] = {
-        {"good", 0, 0, 300, 150, ""},
-        {"low", 0, 200, 300, 80, "is 80 units high"},
-        {"banner", 0, -850, 300, 150, "px into the banner"},
-        {"off", 600, 0, 300, 150, "lies partly off the screen"},
-        {"backdrop", 0, 0, 3000, 3000, ""},
+        {"good", 0, 0, 300, 150, 100, ""},
+        {"low", 0, 200, 300, 80, 100, "is 80 units high"},
+        {"banner", 0, -850, 300, 150, 100, "px into the banner"},
+        {"off", 600, 0, 300, 150, 100, "lies partly off the screen"},
+        {"backdrop", 0, 0, 3000, 3000, 50, ""},
+        {"covered", 0, -400, 300, 80, 10, ""},
     };
     Engine::Entity* panel = Engine::SceneManager::Active().Find("UI Root/PanelTitle");
     ASSERT_NE(panel, nullptr);
@@ -188,6 +191,8 @@ TEST(LayoutNotes, NotesButtonsOffTheScreenInTheBannerOrTooLow) {
         auto& widget = entity.AddComponent<Engine::UIWidget>();
         widget.width = c.width;
         widget.height = c.height;
+        widget.raycastTarget = true;
+        widget.depth = c.depth;
         entity.AddComponent<Engine::UIButton>();
     }
     ASSERT_TRUE(session.Execute("step 1").value("ok", false));

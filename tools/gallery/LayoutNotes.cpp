@@ -35,6 +35,21 @@ std::optional<PixelRect> ScreenRect(const Engine::UIWidget& widget) {
     return rect;
 }
 
+bool IsWithin(const Engine::Entity* hit, const Engine::Entity& button) {
+    for (const Engine::Entity* at = hit; at != nullptr; at = at->parent())
+        if (at == &button)
+            return true;
+    return false;
+}
+
+// Whether a touch at the middle of the part of the button on the screen reaches it.
+bool Reachable(const Engine::UIButton& button, const PixelRect& rect) {
+    const glm::vec2 middle{(std::max(rect.left, 0.0f) + rect.right) * 0.5f,
+                           (std::max(rect.top, 0.0f) + rect.bottom) * 0.5f};
+    const Engine::UIWidget* hit = Engine::UICamera::Raycast(middle);
+    return hit != nullptr && IsWithin(&hit->entity(), button.entity());
+}
+
 }  // namespace
 
 std::vector<std::string> LayoutNotes::Run(int width, int height) {
@@ -52,6 +67,10 @@ std::vector<std::string> LayoutNotes::Run(int width, int height) {
             continue;
         const auto rect = ScreenRect(*widget);
         if (!rect)
+            continue;
+        // A button a touch cannot reach (scrolled out of its list, under another panel) is
+        // not the player's to stumble on.
+        if (!Reachable(*button, *rect))
             continue;
         // A backdrop that closes its panel covers the screen and more on purpose.
         if (rect->left <= 0.0f && rect->top <= 0.0f && rect->right >= static_cast<float>(width) &&
