@@ -25,7 +25,8 @@ namespace {
 using Json = nlohmann::ordered_json;
 
 // A player some days into the game: coins to spend, a few items, a middling level, a chef of
-// their own choosing, the first-run tutorial and the consent question behind them.
+// their own choosing, blocks made up to 512, the first-run tutorial and the consent question
+// behind them.
 const std::vector<std::string> kPlayer = {
     "pref _COIN int 1250",
     "pref _ITEM_BOMB int 2",
@@ -33,6 +34,16 @@ const std::vector<std::string> kPlayer = {
     "pref _USER_LEVEL int 7",
     "pref _USER_LEVEL_COUNT int 3",
     "pref _SELECTED_CHEF int 2",
+    "pref _EARNED_UNIT_LEVEL_MAX int 9",
+    "pref _CNT_UNIT_1 int 412",
+    "pref _CNT_UNIT_2 int 230",
+    "pref _CNT_UNIT_3 int 131",
+    "pref _CNT_UNIT_4 int 72",
+    "pref _CNT_UNIT_5 int 38",
+    "pref _CNT_UNIT_6 int 17",
+    "pref _CNT_UNIT_7 int 8",
+    "pref _CNT_UNIT_8 int 3",
+    "pref _CNT_UNIT_9 int 1",
     "pref _AGREEMENT_SHOW int 1",
     "pref _TUTORIAL__tutorial_show int 1",
     "pref _TUTORIAL__first_clear_64 int 1",
