@@ -1,6 +1,7 @@
 #include "framework/ui/localization/UILocalize2.h"
 
 #include "framework/ui/localization/Localization2.h"
+#include "platform/render/scene/TextMesh.h"
 #include "platform/scene/Entity.h"
 #include "platform/widgets/controls/UIButton.h"
 #include "platform/widgets/controls/UIInput.h"
@@ -19,6 +20,8 @@ void UILocalize2::OnLocalize() {
     if (key.empty()) {
         if (auto* label = GetComponent<Engine::UILabel>())
             key = label->text();
+        else if (auto* mesh = GetComponent<Engine::TextMesh>())
+            key = mesh->text;
     }
     if (key.empty())
         return;
@@ -58,6 +61,8 @@ void UILocalize2::SetValue(std::string value) {
         }
         sprite->SetSpriteName(value);
         sprite->MakePixelPerfect();
+    } else if (auto* mesh = GetComponent<Engine::TextMesh>()) {
+        mesh->text = value;
     } else {
         return;
     }

@@ -6,10 +6,11 @@
 
 namespace Korvo {
 
-/// Keeps the label or sprite on its own entity localized: fills it when it wakes and again
-/// on every language change (the kit calls `OnLocalize` by name on every woken object,
-/// inactive ones too). The key may be given without its "@"; it keeps the "@" after the
-/// first localization. A label's own text serves as the key when none is set.
+/// Keeps the label, sprite or world text on its own entity localized: fills it when it wakes
+/// and again on every language change (the kit calls `OnLocalize` by name on every woken
+/// object, inactive ones too). The key may be given without its "@"; it keeps the "@" after
+/// the first localization. A label's or world text's own text serves as the key when none
+/// is set.
 class UILocalize2 : public Engine::Component {
 public:
     static void Describe(Engine::Fields<UILocalize2>& fields) {
@@ -30,7 +31,8 @@ public:
     /// language changes; nothing with an empty key.
     void SetText(std::string value);
     const std::string& value() const { return curValue; }
-    /// Puts a finished text (label) or sprite name (sprite) on the widget; empty does nothing.
+    /// Puts a finished text (label, world text) or sprite name (sprite) on its component;
+    /// empty does nothing.
     void SetValue(std::string value);
     /// Localizes the widget again.
     void OnLocalize();

@@ -9,6 +9,7 @@
 #include "platform/device/DeviceLocale.h"
 #include "platform/render/RenderDevice.h"
 #include "platform/render/scene/SceneRenderer.h"
+#include "platform/render/scene/TextMesh.h"
 #include "platform/widgets/controls/UIButton.h"
 #include "platform/widgets/text/Localization.h"
 #include "platform/widgets/text/UILabel.h"
@@ -136,6 +137,15 @@ TEST_F(LocalizationTest, ALocalizeComponentKeepsItsKeyAndArgument) {
     EXPECT_EQ(bare.text(), "") << "no key: nothing";
     localize.SetValue("");
     EXPECT_EQ(localize.value(), "");
+}
+
+TEST_F(LocalizationTest, WorldTextTakesItsOwnTextAsTheKeyAndFollowsTheLanguage) {
+    Entity& sign = Make("Sign", R"({"name": "Sign", "components": [
+        {"type": "TextMesh", "text": "@DAY"}, {"type": "UILocalize2", "keyValue": "2"}]})");
+    auto* mesh = sign.GetComponent<Engine::TextMesh>();
+    EXPECT_EQ(mesh->text, "Day 2");
+    Engine::Localization::SetLanguage("ja");
+    EXPECT_EQ(mesh->text, "2日目");
 }
 
 TEST_F(LocalizationTest, ALocalizedSpriteFollowsItsButtonsNormalSprite) {
