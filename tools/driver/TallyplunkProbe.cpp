@@ -9,6 +9,7 @@
 #include "game/core/board/GameModel.h"
 #include "game/core/controller/PanelGame.h"
 #include "game/core/data/GameData.h"
+#include "game/screens/board/PanelStageStart.h"
 #include "game/screens/front/PanelSplash.h"
 #include "platform/publisher/AnalyticsClient.h"
 #include "platform/render/scene/Camera.h"
@@ -223,6 +224,9 @@ bool TallyplunkProbe::WaitsForPlayer() const {
             return false;
     Korvo::UIPanelController* top = navigation->topPanel();
     if (top == nullptr || !top->takesInput() || dynamic_cast<Tallyplunk::PanelSplash*>(top) != nullptr)
+        return false;
+    // The stage banner lets touches through to the board but closes by itself.
+    if (dynamic_cast<Tallyplunk::PanelStageStart*>(top) != nullptr)
         return false;
     if (top == navigation->rootPanel())
         if (Tallyplunk::PanelGame* game = BoardController())

@@ -288,8 +288,9 @@ TEST_F(PanelGameTest, OnlyBlocksCountAsEarnedUnitsOrAsTheGoal) {
 TEST_F(PanelGameTest, AClearedRecordStaysSavedUntilTheNextStageIsMade) {
     Start("style?|1|6|0|1|0|0;1:0:0|||0:2|3|0");
     Korvo::UINavigationController& navigation = *game->navigationController();
-    // A popup keeps the stage-start banner's queue waiting.
-    ASSERT_NE(navigation.PushPanel("social_login"), nullptr);
+    // A popup under the stage-start banner keeps the banner's queue waiting.
+    Korvo::UIPanelController* popup = navigation.PushPanel("social_login");
+    ASSERT_NE(popup, nullptr);
     Frames(3);
     const std::string cleared = "style?|1|6|0|1|12|0;1:0:0|0;3:0:7|0;6:2:7|0:2|3|0";
     game->RemoveUnits(-1);
@@ -300,7 +301,7 @@ TEST_F(PanelGameTest, AClearedRecordStaysSavedUntilTheNextStageIsMade) {
     EXPECT_EQ(data.GetCurrPlayingGoal(), 6);
     EXPECT_TRUE(game->waitNextStage);
 
-    navigation.PopPanel();
+    navigation.PopPanel(popup);
     ASSERT_TRUE(FramesUntil([&] { return game->stage == 2 && game->CanInteraction(); }, 900))
         << game->GetPanelDescription();
     auto saved = BoardSaveRecord::Parse(data.GetGameData(), 5, 8);
