@@ -12,6 +12,7 @@
 #include "game/screens/board/PanelStageStart.h"
 #include "game/screens/board/PanelTutorial.h"
 #include "game/screens/commerce/PanelAdBase.h"
+#include "game/screens/commerce/VPanelRewardChest.h"
 #include "game/screens/front/PanelSplash.h"
 #include "platform/publisher/AnalyticsClient.h"
 #include "platform/render/scene/Camera.h"
@@ -232,9 +233,12 @@ bool TallyplunkProbe::WaitsForPlayer() const {
     if (dynamic_cast<Tallyplunk::PanelStageStart*>(top) != nullptr ||
         dynamic_cast<Tallyplunk::PanelAdBase*>(top) != nullptr)
         return false;
-    // A tutorial page takes its "next" only a moment after it has shown.
+    // A tutorial page takes its "next" only a moment after it has shown; a chest offers its
+    // buttons once it has opened.
     if (auto* tutorial = dynamic_cast<Tallyplunk::PanelTutorial*>(top);
         tutorial != nullptr && !tutorial->isReady)
+        return false;
+    if (auto* chest = dynamic_cast<Tallyplunk::VPanelRewardChest*>(top); chest != nullptr && !chest->isReady)
         return false;
     if (top == navigation->rootPanel())
         if (Tallyplunk::PanelGame* game = BoardController())
