@@ -12,12 +12,19 @@ from tutorial import arrow, hand
 W, H = 600, 200
 
 
+def small_hand(s, x, y, rot):
+    """The pages' pointing hand at three quarters, so that it stays inside the strip."""
+    close = s.group("translate(%s %s) scale(0.75)" % (x, y))
+    hand(s, 0, 0, rot)
+    close()
+
+
 def hint_move():
     s = Svg(W, H)
     arrow(s, 230, 90, 70, 90)
     arrow(s, 370, 90, 530, 90)
     mini_crate(s, 300, 90, 120, 2)
-    hand(s, 300, 110, -10)
+    small_hand(s, 300, 80, -10)
     return s
 
 
@@ -26,7 +33,7 @@ def hint_drop():
     mini_crate(s, 150, 100, 120, 2)
     arrow(s, 230, 100, 380, 100, GREEN)
     mini_crate(s, 460, 100, 120, 4)
-    hand(s, 470, 40, 15)
+    small_hand(s, 520, 60, 15)
     return s
 
 
