@@ -35,26 +35,34 @@ TEST_F(BoardPlay, ThePauseButtonTheBackKeyAndTheResumeNoticeReachTheBoardOfAStar
     EXPECT_TRUE(Game::isStarted);
     EXPECT_TRUE(G::usePausePanel);
     EXPECT_EQ(game["buttons"], Json::array({"btnPause", "btnUse", "btnUse#2", "btnShop"}));
-    Run("press btnShop");
-    Run("step 5");
-    EXPECT_EQ(Logged(MissingPanel("shop")), 1) << "the shop button asks the board for the shop";
-
-    Run("press btnPause");
-    Run("step 5");
-    EXPECT_EQ(Logged(MissingPanel("pause")), 1) << "the pause button asks the board for its pause menu";
-    Run("back");
-    Run("step 5");
-    EXPECT_EQ(Logged(MissingPanel("pause")), 2) << "so does the back key";
+    auto top = [&] { return Run("state")["panels"].back().get<std::string>(); };
+    // Each input, then what is on top once the game waits again; the back key closes the
+    // popups and, on the bare board, asks for the pause menu.
+    const struct {
+        const char* input;
+        const char* top;
+    } steps[] = {
+        {"press btnShop", "shop"}, {"back", "STATIC"}, {"press btnPause", "pause"},
+        {"back", "STATIC"},        {"back", "pause"},  {"back", "STATIC"},
+    };
+    for (const auto& step : steps) {
+        Run(step.input);
+        Run("settle");
+        EXPECT_EQ(top(), step.top) << step.input;
+    }
     Korvo::UINavigationController::instance()->ToggleBlockerPanel(true);
     Run("back");
     Run("step 5");
-    EXPECT_EQ(Logged(MissingPanel("pause")), 2) << "but not while the input blocker is on";
+    EXPECT_EQ(top(), "STATIC") << "no pause menu while the input blocker is on";
     Korvo::UINavigationController::instance()->ToggleBlockerPanel(false);
     Run("suspend");
     Run("step 5");
     Run("resume");
-    Run("step 5");
-    EXPECT_EQ(Logged(MissingPanel("resume")), 1) << "the resume notice asks the board for its prompt";
+    Run("settle");
+    EXPECT_EQ(top(), "resume") << "the resume notice brings the board's prompt";
+    Run("press btnClose");
+    Run("settle");
+    EXPECT_EQ(top(), "STATIC");
     EXPECT_EQ(Run("state")["errors"], Json::array());
 }
 
@@ -85,7 +93,9 @@ TEST_F(BoardPlay, ASavedBoardThatCannotBeRebuiltIsReportedAndStageOneStarts) {
 }
 
 TEST_F(BoardPlay, AFirstGameQuitAndStartedAgainGoesOnWithItsBoard) {
-    Json first = EnterGame();
+    EnterGame();
+    ReadTutorial();
+    Json first = Run("state");
     EXPECT_EQ(first["board"]["units"], Json::parse("[[0, 2, 2, 7]]")) << "the first-run board";
     Run("column 0");
     Run("settle");

@@ -125,6 +125,11 @@ TEST_F(CollectionPlay, TheBoardsBombIsAimedThroughTheItemScreenAndBoughtByVideoW
     Start("complete", 0);
     Run("press btnPlay");
     Run("settle");
+    // A new player reads the walk-through first.
+    for (int page = 0; page < 10 && Top() == "tutorial"; ++page) {
+        Run("press btnNext");
+        Run("settle");
+    }
     Json state = Run("state");
     ASSERT_EQ(state["bombs"].get<int>(), 1);
     ASSERT_EQ(state["board"]["units"].size(), 1u);

@@ -18,8 +18,7 @@ namespace Tallyplunk::Play {
 using Json = nlohmann::ordered_json;
 
 /// One run of the whole game on the headless host, in a data folder of its own, driven by the
-/// driver's commands. Keeps the warnings the run logs, so that a test can tell which popups the
-/// board asked for while the panel table does not hold them yet.
+/// driver's commands. Keeps the warnings the run logs, so that a test can look for one.
 class PlaySession : public ::testing::Test {
 protected:
     void SetUp() override { Open(); }
@@ -87,6 +86,13 @@ protected:
         Run("settle");
         return Run("state");
     }
+    /// Reads the first-run walk-through to its end, page by page.
+    void ReadTutorial() {
+        for (int page = 0; page < 10 && Run("state")["panels"].back() == "tutorial"; ++page) {
+            Run("press btnNext");
+            Run("settle");
+        }
+    }
     /// How many warnings or errors so far name the text.
     int Logged(const std::string& text) {
         std::lock_guard lock(warningsLock);
@@ -94,7 +100,6 @@ protected:
             return line.find(text) != std::string::npos;
         }));
     }
-    static std::string MissingPanel(const std::string& id) { return "no panel template for \"" + id + "\""; }
 
     std::filesystem::path folder;
     std::unique_ptr<Tools::DriverSession> session;

@@ -15,6 +15,7 @@ import sys
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 import backdrops  # noqa: E402
+import boardhints  # noqa: E402
 import chefs  # noqa: E402
 import crates  # noqa: E402
 import effects  # noqa: E402
@@ -48,7 +49,7 @@ def main():
     if os.path.isdir(svg.ROOT):
         shutil.rmtree(svg.ROOT)
     os.makedirs(svg.ROOT)
-    for module in (crates, chefs, guests, backdrops, icons, ui, emblems, tutorial, effects):
+    for module in (crates, chefs, guests, backdrops, icons, ui, emblems, tutorial, effects, boardhints):
         module.make()
     names = sorted(svg.WRITTEN)
     for name in names:

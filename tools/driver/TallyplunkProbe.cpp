@@ -10,7 +10,9 @@
 #include "game/core/controller/PanelGame.h"
 #include "game/core/data/GameData.h"
 #include "game/screens/board/PanelStageStart.h"
+#include "game/screens/board/PanelTutorial.h"
 #include "game/screens/commerce/PanelAdBase.h"
+#include "game/screens/commerce/VPanelRewardChest.h"
 #include "game/screens/front/PanelSplash.h"
 #include "platform/publisher/AnalyticsClient.h"
 #include "platform/render/scene/Camera.h"
@@ -226,10 +228,17 @@ bool TallyplunkProbe::WaitsForPlayer() const {
     Korvo::UIPanelController* top = navigation->topPanel();
     if (top == nullptr || !top->takesInput() || dynamic_cast<Tallyplunk::PanelSplash*>(top) != nullptr)
         return false;
-    // Panels that close by themselves: an ad ends on its own (the driver's ads never wait for a
-    // tap), and the stage banner closes at the end of its clip.
-    if (dynamic_cast<Tallyplunk::PanelAdBase*>(top) != nullptr ||
-        dynamic_cast<Tallyplunk::PanelStageStart*>(top) != nullptr)
+    // The stage banner lets touches through to the board but closes by itself; an ad panel
+    // closes by itself too, however the ad ends.
+    if (dynamic_cast<Tallyplunk::PanelStageStart*>(top) != nullptr ||
+        dynamic_cast<Tallyplunk::PanelAdBase*>(top) != nullptr)
+        return false;
+    // A tutorial page takes its "next" only a moment after it has shown; a chest offers its
+    // buttons once it has opened.
+    if (auto* tutorial = dynamic_cast<Tallyplunk::PanelTutorial*>(top);
+        tutorial != nullptr && !tutorial->isReady)
+        return false;
+    if (auto* chest = dynamic_cast<Tallyplunk::VPanelRewardChest*>(top); chest != nullptr && !chest->isReady)
         return false;
     if (top == navigation->rootPanel())
         if (Tallyplunk::PanelGame* game = BoardController())

@@ -11,6 +11,7 @@
 #include "game/core/data/GameData.h"
 #include "game/core/data/ProductInfo.h"
 #include "game/core/units/UnitBase.h"
+#include "game/screens/collection/PanelItemUse.h"
 #include "platform/async/Waits.h"
 #include "platform/scene/Transform.h"
 #include "platform/tween/TweenManager.h"
@@ -74,8 +75,11 @@ void PanelGame::CheckItemMode() {
                 this),
             1, true),
         true);
-    // The item screen's own start sets the unit aside; until it exists the board does it.
-    model->SetKeepedUnit();
+    // The item screen sets the falling unit aside itself.
+    if (auto* itemUse = dynamic_cast<PanelItemUse*>(panel))
+        itemUse->Init(*model);
+    else
+        model->SetKeepedUnit();
 }
 
 void PanelGame::OnClose_PanelItemUse(UnitBase* target) {

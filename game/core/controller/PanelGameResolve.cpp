@@ -15,6 +15,7 @@
 #include "game/core/data/Constants.h"
 #include "game/core/data/GameData.h"
 #include "game/core/units/UnitBase.h"
+#include "game/screens/commerce/VPanelRewardChest.h"
 #include "platform/async/Waits.h"
 #include "platform/device/Log.h"
 #include "platform/scene/Transform.h"
@@ -539,16 +540,19 @@ void PanelGame::HitChest(UnitBase* item) {
     KillUnit(item, 0.0f);
     SaveGameStatus(false);
     Engine::Ref<PanelGame> self(this);
-    Korvo::TweenUtil::DelayCall(env->tweenChestDelay(), [self] {
+    Korvo::TweenUtil::DelayCall(env->tweenChestDelay(), [self, reward] {
         if (!self)
             return;
-        self->AddPanelQueue([self]() -> Korvo::UIPanelController* {
+        self->AddPanelQueue([self, reward]() -> Korvo::UIPanelController* {
             if (!self)
                 return nullptr;
             Korvo::UINavigationController* navigation = self->navigationController();
-            return navigation != nullptr
-                       ? navigation->PushPanel("reward_chest", Korvo::PanelBackdropType::None)
-                       : nullptr;
+            Korvo::UIPanelController* panel =
+                navigation != nullptr ? navigation->PushPanel("reward_chest", Korvo::PanelBackdropType::None)
+                                      : nullptr;
+            if (auto* chest = dynamic_cast<VPanelRewardChest*>(panel))
+                chest->Init(reward);
+            return panel;
         });
     });
 }

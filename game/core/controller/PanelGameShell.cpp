@@ -4,7 +4,6 @@
 
 #include "framework/foundation/DeviceUtil.h"
 #include "framework/foundation/Formatter.h"
-#include "framework/services/AdControl.h"
 #include "framework/services/DebugControl.h"
 #include "framework/services/IAPControl.h"
 #include "framework/services/SocialControl.h"
@@ -23,6 +22,8 @@
 #include "game/core/startup/G.h"
 #include "game/core/startup/Game.h"
 #include "game/core/units/UnitBase.h"
+#include "game/screens/board/PanelTutorial.h"
+#include "game/screens/commerce/NoAdsPurchase.h"
 #include "platform/async/Waits.h"
 #include "platform/device/Log.h"
 #include "platform/input/Gestures.h"
@@ -194,10 +195,12 @@ void PanelGame::InitGame() {
     // The tutorial screen stores its own step when the player has read it through. Without the
     // screen there is nothing to read: the step counts as done, or every start would put the
     // first-run board over the saved one.
-    Push("tutorial", closed, [closed] {
+    Korvo::UIPanelController* panel = Push("tutorial", closed, [closed] {
         GameData::instance().SetTutorialFlag("tutorial_show");
         closed();
     });
+    if (auto* tutorial = dynamic_cast<PanelTutorial*>(panel))
+        tutorial->Init(env.Get());
 }
 
 void PanelGame::StartGame(bool passAppResume) {
@@ -307,29 +310,7 @@ void PanelGame::OnClick_NoAds() {
     if (!CanOpenPanel())
         return;
     Analytics::ReportButtonAction(Analytics::EventNames::INGAME_ACTION, "noads");
-    Korvo::UINavigationController* navigation = navigationController();
-    Engine::Ref<Korvo::UIPanelController> store(
-        navigation->PushPanel("store_loading", Korvo::PanelBackdropType::None));
-    ToggleBlocker(true);
-    Engine::Ref<PanelGame> self(this);
-    Korvo::IAPControl::instance().Purchase(
-        "no_ads", Korvo::IAPControl::ResultHandler::Lambda([self, store](bool success) {
-            if (!self)
-                return;
-            self->ToggleBlocker(false);
-            Korvo::UINavigationController* nav = self->navigationController();
-            if (success) {
-                if (store && nav != nullptr)
-                    nav->PopPanel(store.Get());
-                GameData::instance().SetPurchasedNoAds();
-                Korvo::AdControl::instance().HideBanner(true);
-                if (nav != nullptr)
-                    nav->PushPanel("complete_buy", Korvo::PanelBackdropType::None);
-            } else if (store) {
-                // The store panel shows its own failure notice once the screens exist.
-                Engine::Log::Info("[KORVO::PanelGame] OnClick_NoAds:: purchase failed");
-            }
-        }));
+    NoAdsPurchase::Run(navigationController());
 }
 
 void PanelGame::MarkGameUnderWay(bool underWay) {
@@ -374,7 +355,9 @@ std::string PanelGame::StatusItems(bool lines) {
 void PanelGame::OnClick_Report() {
     Korvo::VibrationControl::Vibrate(Korvo::VibrationStyle::HEAVY);
     SaveGameStatus();
-    Korvo::DebugControl::instance()->Report(StatusItems(false), true);
+    // The debug tools exist only in builds that carry them.
+    if (Korvo::DebugControl* debug = Korvo::DebugControl::instance())
+        debug->Report(StatusItems(false), true);
 }
 
 std::string PanelGame::GetPanelDescription() {

@@ -18,6 +18,9 @@
 #include "game/core/hud/UnitDragGuide.h"
 #include "game/core/startup/Game.h"
 #include "game/core/units/UnitBase.h"
+#include "game/screens/board/PanelLevelUp.h"
+#include "game/screens/board/PanelStageClear.h"
+#include "game/screens/board/PanelStageStart.h"
 #include "platform/device/Log.h"
 #include "platform/scene/Entity.h"
 #include "platform/scene/Transform.h"
@@ -304,13 +307,15 @@ void PanelGame::OpenStageStart(std::int32_t forStage, Callback onClose) {
     }
     onFinishedPanelQueue = std::move(onClose);
     Engine::Ref<PanelGame> self(this);
-    Push("stage_start", [self] {
+    Korvo::UIPanelController* panel = Push("stage_start", [self] {
         if (!self)
             return;
         if (self->panelQueue.empty())
             self->CheckVisit();
         self->CheckPanelQueue();
     });
+    if (auto* banner = dynamic_cast<PanelStageStart*>(panel))
+        banner->Init(GetGoalLevel(forStage));
 }
 
 void PanelGame::OnStageClear() {
@@ -362,12 +367,21 @@ void PanelGame::FlowStageClear() {
         if (!self)
             return nullptr;
         self->ToggleBlocker(true);
-        if (UnitBase* unit = FirstGoalBlock(*self->model, self->goal))
-            unit->entity().SetActive(false);
-        return self->Push("stage_clear", [self] {
+        UnitBase* cleared = FirstGoalBlock(*self->model, self->goal);
+        Korvo::UIPanelController* panel = self->Push("stage_clear", [self] {
             if (self)
                 self->FlowStageClear_Anim();
         });
+        // Without the popup its close has already run and the block stays on show.
+        if (panel == nullptr)
+            return nullptr;
+        if (auto* clear = dynamic_cast<PanelStageClear*>(panel))
+            clear->Init(self->goal, cleared != nullptr ? &cleared->transform() : nullptr,
+                        self->env->goalUnitPivot());
+        // The popup has taken the block's place; the board's copy comes back when it closes.
+        if (cleared != nullptr)
+            cleared->entity().SetActive(false);
+        return panel;
     });
 }
 
@@ -550,7 +564,7 @@ void PanelGame::CheckLevelUp() {
     Engine::Ref<PanelGame> self(this);
     if (userLevel % 2 == 0) {
         const std::int32_t reward = std::min(goal - 1, unitLevelMax + 1);
-        AddPanelQueue([self, reward]() -> Korvo::UIPanelController* {
+        AddPanelQueue([self, userLevel, reward]() -> Korvo::UIPanelController* {
             if (!self)
                 return nullptr;
             Korvo::UINavigationController* navigation = self->navigationController();
@@ -559,27 +573,32 @@ void PanelGame::CheckLevelUp() {
                                       : nullptr;
             if (panel == nullptr) {
                 // Without the panel the player takes no reward.
-                (void)reward;
                 self->OnClose_PanelLevelUp(0);
                 return nullptr;
             }
             panel->onClose.Add(Engine::EventDelegate::Named(*self, "OnClose_PanelLevelUp", true));
             panel->onClosed.Add(self.Get(), &PanelGame::OnClosed_PanelLevelUp, true);
+            if (auto* levelUp = dynamic_cast<PanelLevelUpEven*>(panel))
+                levelUp->Init(userLevel, reward);
             return panel;
         });
     } else {
         const std::int32_t index = Korvo::MathUtil::RandomChoice(Constants::LEVELUP_REWARD_WEIGHTS,
                                                                  Constants::LEVELUP_REWARD_WEIGHT_SUM);
-        (void)index;
-        AddPanelQueue([self]() -> Korvo::UIPanelController* {
+        // The odd panel grants its drawn item itself.
+        const ChestProduct reward = Constants::LEVELUP_REWARDS.at(static_cast<std::size_t>(index));
+        AddPanelQueue([self, userLevel, reward]() -> Korvo::UIPanelController* {
             if (!self)
                 return nullptr;
             Korvo::UINavigationController* navigation = self->navigationController();
             Korvo::UIPanelController* panel =
                 navigation != nullptr ? navigation->PushPanel("level_up_odd", Korvo::PanelBackdropType::None)
                                       : nullptr;
-            if (panel != nullptr)
-                panel->onClosed.Add(self.Get(), &PanelGame::OnClosed_PanelLevelUp, true);
+            if (panel == nullptr)
+                return nullptr;
+            panel->onClosed.Add(self.Get(), &PanelGame::OnClosed_PanelLevelUp, true);
+            if (auto* levelUp = dynamic_cast<PanelLevelUpOdd*>(panel))
+                levelUp->Init(userLevel, reward);
             return panel;
         });
     }

@@ -73,10 +73,10 @@ private:
     bool _TEST_DISABLE_ADS = false;
     std::int32_t _buildNumber = 1;
     bool _useDebugControls = false;
-    bool _useCrossPromotion = true;
-    std::string _crossPromotionDataUri = "https://promo.brelvoka.com/common-m{0}.json";
+    bool _useCrossPromotion = false;
+    std::string _crossPromotionDataUri = "https://promo.example.com/common-m{0}.json";
     bool _useCrossPromotionTest = false;
-    std::string _crossPromotionDataTestUri = "https://share.brelvoka.com/_crosspromotion/common-m{0}.json";
+    std::string _crossPromotionDataTestUri = "https://share.example.com/_crosspromotion/common-m{0}.json";
     std::int32_t _firstBannerDelay = 60;
     std::int32_t _interstitialFailureCount = 2;
     std::int32_t _interstitialCount = 2;

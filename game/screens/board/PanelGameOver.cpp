@@ -107,8 +107,21 @@ void PanelGameOver::ChooseButtons(std::int32_t reviveCount) {
 }
 
 void PanelGameOver::CheckCrossPromotion() {
-    // The promotion widget decides from this counter whether it shows; it resets it when it did.
     GameData::instance().IncrCrossPromotionCount(CROSS_PROMOTION_LOCATION);
+    WidgetCrossPromotion* widget = crosspromotion.Get();
+    if (widget == nullptr)
+        return;
+    Engine::Ref<WidgetCrossPromotion> promotion(widget);
+    auto onShow = [](bool shown) {
+        if (shown)
+            GameData::instance().ResetCrossPromotionCount(CROSS_PROMOTION_LOCATION);
+    };
+    // Whether the catalogue loaded or not, the count alone decides: the widget answers for
+    // itself when there is nothing to play.
+    widget->Init(Analytics::CrossPromotionLocations::result, [promotion, onShow](bool) {
+        if (promotion && GameData::instance().CanShowCrossPromotion(CROSS_PROMOTION_LOCATION))
+            promotion->Show(onShow, false);
+    });
 }
 
 void PanelGameOver::OnStart() {

@@ -4,6 +4,7 @@
 
 #include "game/core/PanelBase.h"
 #include "game/screens/commerce/WidgetProductBuy.h"
+#include "game/screens/promo/WidgetCrossPromotion.h"
 #include "platform/scene/Entity.h"
 #include "platform/widgets/controls/UIButton.h"
 
@@ -43,15 +44,16 @@ public:
     Engine::Ref<Engine::UIButton> btnExit;
     /// Leave to the title at any time.
     Engine::Ref<Engine::UIButton> btnClose;
-    /// Optional: the place of the cross-promotion video widget.
-    Engine::Ref<Engine::Entity> crosspromotion;
+    /// Optional: the cross-promotion video widget, shown after enough game overs.
+    Engine::Ref<WidgetCrossPromotion> crosspromotion;
     /// The result written for the opener.
     bool canRevive = false;
 
     void OnClick_Close();
     /// The completion callback of all three purchase buttons.
     void OnCompleteBuy(bool success);
-    /// Counts this game over for the cross-promotion.
+    /// Counts this game over for the cross-promotion and shows the widget once the count
+    /// allows; a showing resets the count.
     void CheckCrossPromotion();
 
     std::int32_t revivePrice() const { return priceRevive; }

@@ -1,13 +1,12 @@
 #include "game/screens/front/PanelTitle.h"
 
-#include "framework/services/AdControl.h"
-#include "framework/services/IAPControl.h"
 #include "framework/services/SocialControl.h"
 #include "framework/ui/navigation/UINavigationController.h"
 #include "game/core/analytics/AnalyticHelper.h"
 #include "game/core/data/GameData.h"
 #include "game/core/data/GameSettings.h"
 #include "game/core/startup/Game.h"
+#include "game/screens/commerce/NoAdsPurchase.h"
 #include "platform/widgets/controls/UIButton.h"
 
 namespace Tallyplunk {
@@ -63,25 +62,7 @@ void PanelTitle::OnClick_Option() {
 
 void PanelTitle::OnClick_NoAds() {
     Report("noads");
-    Korvo::UINavigationController* navigation = navigationController();
-    navigation->PushPanel("store_loading");
-    navigation->ToggleBlockerPanel(true);
-    Korvo::IAPControl::instance().Purchase(
-        "no_ads", Engine::Delegate<void(bool)>::Bind(this, &PanelTitle::OnNoAdsPurchased));
-}
-
-void PanelTitle::OnNoAdsPurchased(bool success) {
-    Korvo::UINavigationController* navigation = navigationController();
-    if (navigation == nullptr)
-        return;
-    navigation->ToggleBlockerPanel(false);
-    if (Korvo::UIPanelController* waiting = navigation->GetPanel("store_loading"))
-        navigation->PopPanel(waiting);
-    if (!success)
-        return;
-    GameData::instance().ToggleNoAds(true);
-    Korvo::AdControl::instance().HideBanner(true);
-    navigation->PushPanel("complete_buy");
+    NoAdsPurchase::Run(navigationController());
 }
 
 void PanelTitle::OnClick_Leaderboard() {

@@ -42,9 +42,6 @@ public:
 protected:
     void OnAwake() override;
     void OnStart() override;
-
-private:
-    void OnNoAdsPurchased(bool success);
 };
 
 /// The waiting panel "social_login" shown while a platform login runs; the back key cannot

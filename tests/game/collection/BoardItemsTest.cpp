@@ -35,7 +35,14 @@ protected:
         for (VWidgetUseItem* item : board->GetComponentsInChildren<VWidgetUseItem>())
             game->btnUseItem.emplace_back(item);
         navigation = &root.AddComponent<Korvo::UINavigationController>();
-        ASSERT_TRUE(FramesUntil([&] { return game->CanInteraction() && game->CanUseItem(); }, 600));
+        // A board restored as the first scene asks the player to resume; the test answers at once.
+        ASSERT_TRUE(FramesUntil(
+            [&] {
+                if (navigation->topPanelType() == "resume")
+                    navigation->topPanel()->Close(true);
+                return game->CanInteraction() && game->CanUseItem();
+            },
+            600));
     }
     /// The item screen once it has opened and bound itself to the board.
     PanelItemUse* OpenedItemScreen() {

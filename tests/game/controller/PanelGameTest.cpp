@@ -9,7 +9,9 @@
 #include "game/core/controller/PanelGame.h"
 #include "game/core/data/GameData.h"
 #include "game/core/startup/Game.h"
+#include "game/screens/board/PanelLevelUp.h"
 #include "game/screens/board/PanelStageClear.h"
+#include "game/screens/board/PanelStageStart.h"
 #include "platform/input/Gesture.h"
 #include "platform/widgets/core/UIPanel.h"
 #include "platform/widgets/core/UIRoot.h"
@@ -218,6 +220,53 @@ TEST_F(PanelGameTest, ASetAsideUnitReleasedAtAStageClearIsCarriedButNoLongerCurr
     EXPECT_EQ(game->model->currUnit->GetLevel(), kept.level);
 }
 
+TEST_F(PanelGameTest, TheBoardHandsItsPopupsWhatTheyShow) {
+    // The falling 32 lands on a 32: the goal 64 is served.
+    Start("style?|1|6|0|1|20|0;5:0:0|0;5:0:7||0:1|3|0");
+    Korvo::UINavigationController& navigation = *game->navigationController();
+    DropAt(0);
+    PanelStageClear* clear = nullptr;
+    ASSERT_TRUE(
+        FramesUntil([&] { return (clear = dynamic_cast<PanelStageClear*>(navigation.topPanel())); }, 600));
+    ASSERT_NE(clear->unit.Get(), nullptr) << "the served block flies from the board";
+    EXPECT_FALSE(clear->unit->entity().activeSelf()) << "and the popup shows it in its place";
+    EXPECT_EQ(clear->guest.Get(), game->env->goalUnitPivot());
+
+    PanelStageStart* banner = nullptr;
+    ASSERT_TRUE(FramesUntil(
+        [&] {
+            if (auto* open = dynamic_cast<PanelStageClear*>(navigation.topPanel());
+                open && open->widPhase2->activeSelf())
+                open->OnClick_Close();
+            else if (navigation.topPanelType() == "halvoren_reward")
+                navigation.topPanel()->Close(false);
+            return (banner = dynamic_cast<PanelStageStart*>(navigation.topPanel())) != nullptr;
+        },
+        900));
+    EXPECT_EQ(banner->lblLevel->text(), "128") << "the banner names the next goal";
+    ASSERT_TRUE(FramesUntil([&] { return game->stage == 2 && game->CanInteraction(); }, 900));
+
+    // A full level bar after a pause in play: the even level's block reward, the odd level's item.
+    GameData& data = GameData::instance();
+    for (const std::int32_t level : {2, 3}) {
+        SCOPED_TRACE(level);
+        data.IncrUserLevelProgress(game->condLevelUpMergeCount);
+        game->idleElapsed = game->condLevelUpIdleTime;
+        game->CheckLevelUp();
+        PanelLevelUpBase* panel = nullptr;
+        ASSERT_TRUE(FramesUntil(
+            [&] { return (panel = dynamic_cast<PanelLevelUpBase*>(navigation.topPanel())); }, 120));
+        EXPECT_EQ(panel->lblLevel->text(), std::to_string(level));
+        if (auto* even = dynamic_cast<PanelLevelUpEven*>(panel))
+            EXPECT_EQ(even->reward, std::min(game->goal - 1, game->unitLevelMax + 1));
+        else
+            EXPECT_GT(dynamic_cast<PanelLevelUpOdd&>(*panel).reward.amount, 0);
+        EXPECT_EQ(dynamic_cast<PanelLevelUpEven*>(panel) != nullptr, level % 2 == 0);
+        panel->Close(false);
+        ASSERT_TRUE(FramesUntil([&] { return !navigation.hasOpenedPanel(); }, 120));
+    }
+}
+
 TEST_F(PanelGameTest, ABombRemovesEveryBlockOfItsLevelAndIsSpentAndSavedAtOnce) {
     Start("style?|1|6|0|1|0|0;4:0:0|0;1:0:7,0;1:2:7,0;2:3:7,0;1:4:7||0:2,0:2|3|0");
     GameData& data = GameData::instance();
@@ -257,7 +306,6 @@ TEST_F(PanelGameTest, ThePopupQueueRunsOnWhenThePauseMenuOrTheResumePromptCloses
             return nullptr;
         });
         open();
-        // Until the menus exist their ids close at once; once they do, close what opened.
         Frames(2);
         if (navigation.hasOpenedPanel())
             navigation.topPanel()->Close(true);
@@ -288,8 +336,9 @@ TEST_F(PanelGameTest, OnlyBlocksCountAsEarnedUnitsOrAsTheGoal) {
 TEST_F(PanelGameTest, AClearedRecordStaysSavedUntilTheNextStageIsMade) {
     Start("style?|1|6|0|1|0|0;1:0:0|||0:2|3|0");
     Korvo::UINavigationController& navigation = *game->navigationController();
-    // A popup keeps the stage-start banner's queue waiting.
-    ASSERT_NE(navigation.PushPanel("social_login"), nullptr);
+    // A popup under the stage-start banner keeps the banner's queue waiting.
+    Korvo::UIPanelController* popup = navigation.PushPanel("social_login");
+    ASSERT_NE(popup, nullptr);
     Frames(3);
     const std::string cleared = "style?|1|6|0|1|12|0;1:0:0|0;3:0:7|0;6:2:7|0:2|3|0";
     game->RemoveUnits(-1);
@@ -300,7 +349,7 @@ TEST_F(PanelGameTest, AClearedRecordStaysSavedUntilTheNextStageIsMade) {
     EXPECT_EQ(data.GetCurrPlayingGoal(), 6);
     EXPECT_TRUE(game->waitNextStage);
 
-    navigation.PopPanel();
+    navigation.PopPanel(popup);
     ASSERT_TRUE(FramesUntil([&] { return game->stage == 2 && game->CanInteraction(); }, 900))
         << game->GetPanelDescription();
     auto saved = BoardSaveRecord::Parse(data.GetGameData(), 5, 8);

@@ -29,11 +29,18 @@ TEST_F(GameSettingsTest, CodeDefaultsApplyWithoutAnAsset) {
 }
 
 TEST_F(GameSettingsTest, TheCrossPromotionAddressCarriesTheCatalogueAndTheDay) {
-    GameSettings& settings = GameSettings::instance();
-    EXPECT_EQ(settings.crossPromotionDataUrl(), "https://promo.brelvoka.com/common-m12.json?c=20250131");
+    // Switched off unless the tuning asks for it.
+    EXPECT_EQ(GameSettings::instance().crossPromotionDataUrl(), "");
 
     std::ofstream(emptyRoot / "GameSettings.json")
-        << R"({"type": "GameSettings", "useCrossPromotionTest": true,
+        << R"({"type": "GameSettings", "useCrossPromotion": true})";
+    Engine::World::Reset();
+    Engine::Clock::SetOverride(1738281600);
+    EXPECT_EQ(GameSettings::instance().crossPromotionDataUrl(),
+              "https://promo.example.com/common-m12.json?c=20250131");
+
+    std::ofstream(emptyRoot / "GameSettings.json")
+        << R"({"type": "GameSettings", "useCrossPromotion": true, "useCrossPromotionTest": true,
         "crossPromotionDataTestUri": "https://example.test/x/common-m{0}.json", "reviveMax": 2,
         "priceRevive": [7, 8, 9]})";
     Engine::World::Reset();
@@ -42,11 +49,6 @@ TEST_F(GameSettingsTest, TheCrossPromotionAddressCarriesTheCatalogueAndTheDay) {
     EXPECT_EQ(loaded.crossPromotionDataUrl(), "https://example.test/x/common-m12.json?c=20250131");
     EXPECT_EQ(loaded.GetPriceRevive(5), 8);
     EXPECT_EQ(loaded.interstitialCount(), 2);
-
-    std::ofstream(emptyRoot / "GameSettings.json")
-        << R"({"type": "GameSettings", "useCrossPromotion": false})";
-    Engine::World::Reset();
-    EXPECT_EQ(GameSettings::instance().crossPromotionDataUrl(), "");
 }
 
 TEST_F(GameSettingsTest, TheShippedAssetLoads) {

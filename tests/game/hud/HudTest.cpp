@@ -116,19 +116,19 @@ TEST_F(HudTest, TheRefillingButtonGrantsOneItemAfterItsTimeAndTheUseButtonReport
 
 TEST_F(HudTest, TheCountButtonShowsUseWhileOwnedAndBuyOtherwise) {
     GameData& data = GameData::instance();
-    data.IncrItem(ProductItemType::levelUp, 1, false);
+    data.IncrItem(ProductItemType::bomb, 1, false);
     Frames(1);
-    Engine::Entity& use = *board->Find("Items/Shuffle/btnUse");
-    Engine::Entity& buy = *board->Find("Items/Shuffle/btnBuy");
+    Engine::Entity& use = *board->Find("Items/Bomb/btnUse");
+    Engine::Entity& buy = *board->Find("Items/Bomb/btnBuy");
     EXPECT_TRUE(use.activeSelf());
     EXPECT_FALSE(buy.activeSelf());
-    while (data.UseItem(ProductItemType::levelUp)) {
+    while (data.UseItem(ProductItemType::bomb)) {
     }
     EXPECT_FALSE(use.activeSelf());
     EXPECT_TRUE(buy.activeSelf());
 
     // A purchase closes the buy panel with the item owned: it is used at once.
-    auto& button = *board->Find("Items/Shuffle")->GetComponent<WidgetUseItemN>();
+    auto& button = *board->Find("Items/Bomb")->GetComponent<WidgetUseItemN>();
     std::vector<ProductItemType> used;
     button.onUse().AddListener(
         Engine::Delegate<void(ProductItemType)>::Lambda([&](ProductItemType type) { used.push_back(type); }));
@@ -136,7 +136,7 @@ TEST_F(HudTest, TheCountButtonShowsUseWhileOwnedAndBuyOtherwise) {
     int opened = 0;
     WidgetUseItemN::openItemBuy = [&](const ProductInfo&, std::function<void()> onClosed) {
         ++opened;
-        GameData::instance().IncrItem(ProductItemType::levelUp, 1, false);
+        GameData::instance().IncrItem(ProductItemType::bomb, 1, false);
         onClosed();
     };
     button.OnClick_Buy();
@@ -145,8 +145,26 @@ TEST_F(HudTest, TheCountButtonShowsUseWhileOwnedAndBuyOtherwise) {
     button.OnClick_Buy();
     WidgetUseItemN::openItemBuy = nullptr;
     EXPECT_EQ(opened, 1);
-    EXPECT_EQ(used, std::vector<ProductItemType>{ProductItemType::levelUp});
+    EXPECT_EQ(used, std::vector<ProductItemType>{ProductItemType::bomb});
     EXPECT_TRUE(use.activeSelf());
+}
+
+TEST_F(HudTest, TheShippedShuffleRefillsAndEveryTutorialPageHasItsHint) {
+    auto* shuffle = board->Find("Items/Shuffle")->GetComponent<WidgetUseItemT>();
+    ASSERT_NE(shuffle, nullptr);
+    EXPECT_NE(shuffle->barTimer.Get(), nullptr);
+    EXPECT_NE(board->Find("Items/Bomb")->GetComponent<WidgetUseItemN>(), nullptr);
+
+    // The walk-through has four pages; each shows its own hint alone.
+    ASSERT_EQ(env->tutorials.size(), 4u);
+    for (std::int32_t page = 0; page < 4; ++page) {
+        env->ShowTutorial(page);
+        for (std::int32_t other = 0; other < 4; ++other)
+            EXPECT_EQ(env->tutorials[static_cast<std::size_t>(other)]->activeSelf(), other == page) << page;
+    }
+    env->HideTutorial();
+    for (const auto& hint : env->tutorials)
+        EXPECT_FALSE(hint->activeSelf());
 }
 
 TEST_F(HudTest, TheHeadsUpNumbersFollowThePlayersData) {
