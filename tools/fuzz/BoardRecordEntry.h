@@ -77,9 +77,9 @@ inline std::string BoardRecord(std::string_view input) {
     if (std::string fault = check(deciphered, 5, 7); !fault.empty())
         return "deciphered: " + fault;
 
-    // Any text kept enciphered reads back as it was written.
+    // Any text kept enciphered reads back as it was written (an empty one is no record).
     Korvo::SafeData::Set("_GAMEDATA", std::string(input), Mode::Encrypt);
-    if (Korvo::SafeData::Get("_GAMEDATA", std::string("-"), Mode::Encrypt) != input)
+    if (!input.empty() && Korvo::SafeData::Get("_GAMEDATA", std::string("-"), Mode::Encrypt) != input)
         return "an enciphered record reads back differently";
     return {};
 }

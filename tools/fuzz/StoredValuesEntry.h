@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "framework/foundation/BigInteger.h"
+#include "framework/foundation/Utf8.h"
 #include "framework/services/EncryptedPrefs.h"
 #include "framework/services/SafeData.h"
 #include "platform/device/Log.h"
@@ -96,11 +97,13 @@ inline std::string StoredValues(std::string_view input) {
     }
 
     // Values written through the tagged store read back as written: the value texts of the
-    // input, as a text, as a text array and enciphered.
+    // input, as a text, as a text array (whole characters only) and enciphered.
     std::vector<std::string> texts;
     for (const Entry& entry : entries)
         texts.push_back(entry.value.substr(0, 80));
     EncryptedPrefs::SetStringArray("fuzz.texts", texts);
+    for (std::string& text : texts)
+        text = Korvo::Utf8::WellFormed(text);
     if (EncryptedPrefs::GetStringArray("fuzz.texts") != texts)
         return "a text array reads back differently";
     for (const Entry& entry : entries) {
