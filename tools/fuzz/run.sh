@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Runs one harness for a while on one job: tools/fuzz/run.sh HARNESS SECONDS [libFuzzer options].
-# The working corpus grows under build-fuzz/corpus/HARNESS; crashes land in build-fuzz/crashes/.
+# A single allocation above 64 MB counts as a fault. The working corpus grows under
+# build-fuzz/corpus/HARNESS; crashes land in build-fuzz/crashes/.
 # Build first:
 #   CC=clang-14 CXX=clang++-14 cmake -S tools/fuzz -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=Release \
 #     "-DCMAKE_CXX_FLAGS_RELEASE=-O1 -gline-tables-only" && cmake --build build-fuzz -j3 --target HARNESS
@@ -29,5 +30,5 @@ case $harness in
 esac
 export SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy
 export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=0}
-exec "$build/$harness" "$corpus" "${seeds[@]}" "${dict[@]}" -max_total_time="$seconds" \
+exec "$build/$harness" "$corpus" "${seeds[@]}" "${dict[@]}" -max_total_time="$seconds" -malloc_limit_mb=64 \
     -artifact_prefix="$build/crashes/$harness-" -print_final_stats=1 "$@"
