@@ -1,6 +1,7 @@
 #include "platform/scene/Template.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <limits>
 #include <unordered_map>
@@ -80,9 +81,10 @@ glm::vec3 ReadVec3(const Json& value, const NodeContext& context, const char* ke
         throw DataError(context.Where() + ": \"" + key + "\" wants a list of 2 or 3 numbers");
     glm::vec3 result(0.0f);
     for (std::size_t i = 0; i < value.size(); ++i) {
-        if (!value[i].is_number())
+        if (!value[i].is_number() ||
+            std::abs(value[i].get<double>()) > static_cast<double>(std::numeric_limits<float>::max()))
             throw DataError(context.Where() + ": \"" + key + "\" wants numbers");
-        result[static_cast<int>(i)] = value[i].get<float>();
+        result[static_cast<int>(i)] = static_cast<float>(value[i].get<double>());
     }
     return result;
 }

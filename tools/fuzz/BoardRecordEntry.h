@@ -67,6 +67,11 @@ inline std::string BoardRecord(std::string_view input) {
         return {};
     };
 
+    // A single unit token that reads must read back the same once written.
+    if (auto unit = BoardSaveRecord::ParseUnitToken(input))
+        if (BoardSaveRecord::ParseUnitToken(BoardSaveRecord::UnitToken(*unit)) != unit)
+            return "a unit token written again reads back differently";
+
     for (std::int32_t rows : {7, 8})
         if (std::string fault = check(input, 5, rows); !fault.empty())
             return fault;

@@ -12,8 +12,8 @@
 
 namespace Fuzz {
 
-/// One JSON text as a template and as a scene, built with the game's own components and
-/// able to use the game's own templates. A text that does not build must say so with a
+/// One JSON text as a template (then copied) and as a scene, built with the game's own
+/// components and able to use the game's own templates. A text that does not build must say so with a
 /// `DataError` and leave nothing behind. Returns what went wrong, or nothing.
 inline std::string TemplateText(std::string_view input) {
     using namespace Engine;
@@ -21,7 +21,15 @@ inline std::string TemplateText(std::string_view input) {
     World::Reset();
     Resources::SetRoot(TALLYPLUNK_SOURCE_DIR "/Resources");
     try {
-        Template::FromText(input, "Fuzz.json")->Instantiate();
+        Entity& made = Template::FromText(input, "Fuzz.json")->Instantiate();
+        // A tree that was built is copied as a whole, or not at all.
+        const std::size_t roots = SceneManager::Active().Roots().size();
+        try {
+            Instantiate(made);
+        } catch (const DataError&) {
+            if (SceneManager::Active().Roots().size() != roots)
+                return "a copy that failed left entities behind";
+        }
     } catch (const DataError&) {
         if (!SceneManager::Active().Roots().empty())
             return "a template that failed to build left entities behind";

@@ -263,6 +263,11 @@ TEST_F(SceneTest, BadDataNamesTheFileAndTheEntity) {
         {R"({"name": "Root", "layer": 1e30})", "\"layer\" wants a whole number"},
         {R"({"name": "Root", "layer": 2147483648})", "\"layer\" wants a whole number"},
         {R"({"name": "Root", "tag": ["x"]})", "\"tag\" wants a text"},
+        {R"({"name": "Root", "position": [1e39, 0]})", "\"position\" wants numbers"},
+        {R"({"name": "Root", "components": [{"type": "Probe", "order": 7.7e52}]})",
+         "expected a whole number"},
+        {R"({"name": "Root", "components": [{"type": "Probe", "order": 9223372036854775808}]})",
+         "expected a whole number"},
     };
     for (const auto& item : cases) {
         auto made = Template::FromText(item.text, "Broken.json");
