@@ -91,10 +91,10 @@ float Ppnd16(float p) {
 
 }  // namespace
 
-std::int32_t MathUtil::DrawInt(std::int32_t lo, std::int32_t hi) {
+std::int32_t MathUtil::DrawInt(std::int32_t lo, std::int64_t hi) {
     if (lo >= hi)
         return lo;
-    auto span = static_cast<std::uint64_t>(static_cast<std::int64_t>(hi) - lo);
+    auto span = static_cast<std::uint64_t>(hi - lo);
     // Rejection keeps every value equally likely.
     std::uint64_t limit =
         std::numeric_limits<std::uint64_t>::max() - std::numeric_limits<std::uint64_t>::max() % span;
@@ -163,7 +163,8 @@ std::int32_t MathUtil::RandomRange(std::int32_t min, std::int32_t max) {
     if (min == max)
         return min;
     std::int32_t lo = std::min(min, max), hi = std::max(min, max);
-    return DrawInt(lo, hi + 1);
+    // The bound past the top is counted wider, so that a range up to the largest int fits.
+    return DrawInt(lo, static_cast<std::int64_t>(hi) + 1);
 }
 
 std::int32_t MathUtil::RandomRange(std::int32_t min1, std::int32_t max1, std::int32_t min2,

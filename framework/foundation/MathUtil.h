@@ -88,7 +88,8 @@ public:
     static float NormsInv(float p, float mu, float sigma);
 
 private:
-    static std::int32_t DrawInt(std::int32_t lo, std::int32_t hi);
+    /// From `lo` up to, not including, `hi`.
+    static std::int32_t DrawInt(std::int32_t lo, std::int64_t hi);
     static double DrawDouble();
 };
 

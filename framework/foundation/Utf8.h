@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <string>
 #include <string_view>
 
 namespace Korvo {
@@ -12,6 +13,9 @@ public:
     static std::size_t CodePointCount(std::string_view text);
     /// The characters from `start` on, at most `count` of them (clamped to the text).
     static std::string_view Substring(std::string_view text, std::size_t start, std::size_t count);
+    /// The text with every byte that does not belong to a well-formed character (a cut-off
+    /// sequence, an overlong form, a surrogate, beyond U+10FFFF) replaced by U+FFFD.
+    static std::string WellFormed(std::string_view text);
 
 private:
     static std::size_t ByteOffset(std::string_view text, std::size_t codePoints);

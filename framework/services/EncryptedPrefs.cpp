@@ -10,6 +10,7 @@
 #include "framework/foundation/ConvertUtil.h"
 #include "framework/foundation/DeviceUtil.h"
 #include "framework/foundation/Formatter.h"
+#include "framework/foundation/Utf8.h"
 #include "platform/device/Crypto.h"
 #include "platform/device/Log.h"
 #include "platform/device/Preferences.h"
@@ -332,12 +333,14 @@ std::vector<bool> EncryptedPrefs::GetBoolArray(std::string_view key) {
         return {};
     }
     auto count = ConvertBytesToInt32(block, 1);
-    if (count < 0) {
+    // The count must fit the bits that follow it: a damaged or foreign block must not make
+    // the reader allocate for billions of flags.
+    if (count < 0 || (static_cast<std::size_t>(count) + 7) / 8 > block.size() - 5) {
         Corrupt("GetBoolArray", key);
         return {};
     }
     std::vector<bool> values(static_cast<std::size_t>(count), false);
-    for (std::size_t i = 0; i < values.size() && 5 + i / 8 < block.size(); ++i)
+    for (std::size_t i = 0; i < values.size(); ++i)
         values[i] = ((block[5 + i / 8] >> (i % 8)) & 1u) != 0;
     return values;
 }
@@ -405,7 +408,10 @@ std::vector<std::string> EncryptedPrefs::SetStringArray(std::string_view key,
                                                         const std::vector<std::string>& value) {
     Bytes header{static_cast<std::uint8_t>(ArrayType::String)};
     std::string texts;
-    for (const auto& text : value) {
+    for (const auto& given : value) {
+        // The lengths count UTF-16 units, so a text must be whole characters: one cut short
+        // would shift every text after it when read back.
+        const std::string text = Utf8::WellFormed(given);
         std::size_t units = CountUtf16(text);
         if (units > 255)
             throw std::length_error("a text of a stored text array must be shorter than 256 UTF-16 units");

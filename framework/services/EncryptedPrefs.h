@@ -77,7 +77,8 @@ public:
     static std::vector<std::string> GetStringArray(std::string_view key, std::string_view defaultValue,
                                                    std::int32_t size);
     /// Each text must be shorter than 256 UTF-16 units (its length takes one byte); a longer
-    /// one throws `std::length_error` and nothing is written.
+    /// one throws `std::length_error` and nothing is written. Bytes of a text that are not
+    /// well-formed UTF-8 are stored as U+FFFD. Returns `value` as given.
     static std::vector<std::string> SetStringArray(std::string_view key,
                                                    const std::vector<std::string>& value);
     static std::vector<std::string> AddStringArray(std::string_view key, std::string_view value,

@@ -190,6 +190,18 @@ sqlite3* OpenDb(const std::string& path, std::map<std::string, Value, std::less<
             if (verdict != "ok")
                 throw DbError{"integrity check: " + verdict, true};
         }
+        {
+            // The file is always written in whole pages. One cut short inside its last page
+            // passes the check, and the missing bytes would read as zeros inside a value.
+            Statement pageSize(db, "PRAGMA page_size");
+            const auto page = pageSize.Step() ? sqlite3_column_int64(pageSize.get(), 0) : 0;
+            std::error_code error;
+            const auto bytes = std::filesystem::file_size(path, error);
+            if (!error && page > 0 && bytes % static_cast<std::uintmax_t>(page) != 0)
+                throw DbError{"the file is cut short: " + std::to_string(bytes) +
+                                  " bytes, not whole pages of " + std::to_string(page),
+                              true};
+        }
         sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
         {
             Statement mode(db, "PRAGMA journal_mode=WAL");
@@ -242,18 +254,22 @@ bool MoveAside(const std::string& path, std::string& movedTo) {
     return true;
 }
 
-// Takes the lock file beside the store; -1 with a logged reason when it cannot.
-int TakeLock(const std::string& path) {
+// Takes the lock file beside the store; -1 with a logged reason when it cannot, with
+// `heldElsewhere` telling another running copy from a folder that refuses the file.
+int TakeLock(const std::string& path, bool& heldElsewhere) {
+    heldElsewhere = false;
     std::string lockPath = path + ".lock";
     int fd = ::open(lockPath.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
     if (fd < 0) {
-        Log::Error("Preferences: cannot create the lock file " + lockPath + ": " + std::strerror(errno));
+        Log::Error("Preferences: cannot create the lock file " + lockPath + ": " + std::strerror(errno) +
+                   "; the store stays in memory");
         return -1;
     }
     if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
         int reason = errno;
         ::close(fd);
-        if (reason == EWOULDBLOCK)
+        heldElsewhere = reason == EWOULDBLOCK;
+        if (heldElsewhere)
             Log::Error("Preferences: another copy of the game is running on the data in " +
                        std::filesystem::path(path).parent_path().string() + "; close it and start again");
         else
@@ -319,12 +335,9 @@ bool Preferences::Open(const std::string& path) {
     std::error_code ignored;
     std::filesystem::create_directories(std::filesystem::path(path).parent_path(), ignored);
 
-    int lockFd = TakeLock(path);
-    if (lockFd < 0) {
-        store.heldElsewhere = true;
+    int lockFd = TakeLock(path, store.heldElsewhere);
+    if (lockFd < 0)
         return false;
-    }
-    store.heldElsewhere = false;
     std::map<std::string, Value, std::less<>> entries;
     sqlite3* db = nullptr;
     try {

@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <exception>
 
 #include "platform/device/Log.h"
 #include "platform/host/Screen.h"
@@ -189,7 +190,14 @@ int DesktopHost::Run(const HostOptions& options, const std::function<void()>& st
             quitRequested = false;
             Screen::SetQuitHandler([] { quitRequested = true; });
             UpdateOutputSize(window);
-            start();
+            try {
+                start();
+            } catch (const std::exception& error) {
+                // A game file that is missing or broken at the start: say which, and end.
+                std::fprintf(stderr, "tallyplunk: the game cannot start: %s\n", error.what());
+                code = 1;
+                quitRequested = true;
+            }
             SDL_ShowWindow(window);
             bool paused = false;
             Uint64 last = SDL_GetPerformanceCounter();

@@ -14,6 +14,7 @@ namespace Engine {
 class DesktopHost {
 public:
     /// Runs until the window closes or the application asks to quit; the process's exit code.
+    /// A `start` that throws (a game file missing or broken) prints one line and fails.
     static int Run(const HostOptions& options, const std::function<void()>& start);
     /// Ends the loop after the current frame (the application's quit).
     static void Quit();

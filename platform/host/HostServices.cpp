@@ -1,4 +1,6 @@
 #include <cstdio>
+#include <exception>
+#include <string>
 
 #include "platform/audio/AudioManager.h"
 #include "platform/device/Clock.h"
@@ -40,7 +42,13 @@ bool HostServices::Start(const HostOptions& options) {
     AudioManager::Options audio;
     audio.resourceRoot = Resources::Root();
     audio.openDevice = options.sound;
-    AudioManager::Init(audio);
+    try {
+        AudioManager::Init(audio);
+    } catch (const std::exception& error) {
+        // Sound is optional: without its table the game runs silently.
+        Log::Error(std::string("the sound table cannot be read; the game runs without sound: ") +
+                   error.what());
+    }
     // The application's pause and resume notices reach every active component.
     pauseNotices = ApplicationEvents::OnPause().Connect(
         Delegate<void(bool)>::From(+[](bool paused) { SceneManager::NotifyApplicationPause(paused); }));

@@ -83,7 +83,10 @@ I ReadWhole(const JsonView& data) {
 }
 
 float ReadFloat(const JsonView& data) {
-    return static_cast<float>(data.AsDouble());
+    double value = data.AsDouble();
+    if (std::abs(value) > static_cast<double>(std::numeric_limits<float>::max()))
+        throw DataError("number out of range: " + data.Dump());
+    return static_cast<float>(value);
 }
 
 template <int N>

@@ -1,5 +1,9 @@
 #include "platform/scene/JsonView.h"
 
+#include <cmath>
+#include <cstdint>
+#include <limits>
+
 #include <nlohmann/json.hpp>
 
 #include "platform/scene/Fields.h"
@@ -53,11 +57,17 @@ bool JsonView::AsBool() const {
 
 std::int64_t JsonView::AsInt() const {
     const Json& value = Node(node);
+    if (value.is_number_unsigned()) {
+        if (value.get<std::uint64_t>() > static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max()))
+            Wrong(node, "a whole number");
+        return static_cast<std::int64_t>(value.get<std::uint64_t>());
+    }
     if (value.is_number_integer())
         return value.get<std::int64_t>();
     if (value.is_number_float()) {
+        // Only a whole number within the 64-bit range converts; any other is no whole number.
         double number = value.get<double>();
-        if (number == static_cast<double>(static_cast<std::int64_t>(number)))
+        if (number >= -0x1p63 && number < 0x1p63 && number == std::trunc(number))
             return static_cast<std::int64_t>(number);
     }
     Wrong(node, "a whole number");

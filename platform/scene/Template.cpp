@@ -1,6 +1,9 @@
 #include "platform/scene/Template.h"
 
 #include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <limits>
 #include <unordered_map>
 
 #include <nlohmann/json.hpp>
@@ -78,11 +81,34 @@ glm::vec3 ReadVec3(const Json& value, const NodeContext& context, const char* ke
         throw DataError(context.Where() + ": \"" + key + "\" wants a list of 2 or 3 numbers");
     glm::vec3 result(0.0f);
     for (std::size_t i = 0; i < value.size(); ++i) {
-        if (!value[i].is_number())
+        if (!value[i].is_number() ||
+            std::abs(value[i].get<double>()) > static_cast<double>(std::numeric_limits<float>::max()))
             throw DataError(context.Where() + ": \"" + key + "\" wants numbers");
-        result[static_cast<int>(i)] = value[i].get<float>();
+        result[static_cast<int>(i)] = static_cast<float>(value[i].get<double>());
     }
     return result;
+}
+
+// The node's "name", or `fallback` without one.
+std::string NameOf(const Json& node, const std::string& fallback, const NodeContext& context) {
+    auto it = node.find("name");
+    if (it == node.end())
+        return fallback;
+    if (!it->is_string())
+        throw DataError(context.Where() + ": \"name\" wants a text");
+    return it->get<std::string>();
+}
+
+int ReadLayer(const Json& value, const NodeContext& context) {
+    constexpr std::int64_t lowest = std::numeric_limits<int>::min();
+    constexpr std::int64_t highest = std::numeric_limits<int>::max();
+    bool whole = value.is_number_integer() &&
+                 (value.is_number_unsigned()
+                      ? value.get<std::uint64_t>() <= static_cast<std::uint64_t>(highest)
+                      : value.get<std::int64_t>() >= lowest && value.get<std::int64_t>() <= highest);
+    if (!whole)
+        throw DataError(context.Where() + ": \"layer\" wants a whole number");
+    return static_cast<int>(value.get<std::int64_t>());
 }
 
 const ComponentType& FindType(const std::string& name, const NodeContext& context) {
@@ -155,6 +181,8 @@ void ApplySets(Entity& entity, const Json& sets, NodeContext& context) {
 Entity& BuildUsedTemplate(const Json& node, Entity* parent, NodeContext& outer, int depth) {
     if (depth > maximumTemplateDepth)
         throw DataError(outer.Where() + ": templates use each other too deeply");
+    if (!node["template"].is_string())
+        throw DataError(outer.Where() + ": \"template\" wants a resource path");
     std::string path = node["template"].get<std::string>();
     Template* used = nullptr;
     try {
@@ -170,7 +198,7 @@ Entity& BuildUsedTemplate(const Json& node, Entity* parent, NodeContext& outer, 
             merged[it.key()] = it.value();
     }
     if (!node.contains("name"))
-        merged["name"] = usedRoot.value("name", path.substr(path.rfind('/') + 1));
+        merged["name"] = NameOf(usedRoot, path.substr(path.rfind('/') + 1), outer);
     // The used template's own references resolve from its own root.
     outer.build.contexts.push_back(std::make_unique<NodeContext>(outer.build, path + ".json"));
     NodeContext& inner = *outer.build.contexts.back();
@@ -206,7 +234,7 @@ Entity& BuildNode(const Json& node, Entity* parent, NodeContext& context, int de
     if (node.contains("template"))
         return BuildUsedTemplate(node, parent, context, depth);
 
-    std::string name = node.value("name", std::string("Entity"));
+    std::string name = NameOf(node, "Entity", context);
     Entity& entity = context.build.scene->CreateEntity(name, parent);
     if (parent == nullptr)
         context.build.roots.push_back(&entity);
@@ -225,8 +253,10 @@ Entity& BuildNode(const Json& node, Entity* parent, NodeContext& context, int de
                 throw DataError(context.Where() + ": \"active\" wants true or false");
             entity.SetActive(value.get<bool>());
         } else if (key == "layer") {
-            entity.layer = value.get<int>();
+            entity.layer = ReadLayer(value, context);
         } else if (key == "tag") {
+            if (!value.is_string())
+                throw DataError(context.Where() + ": \"tag\" wants a text");
             entity.tag = value.get<std::string>();
         } else if (key == "position") {
             entity.transform().SetLocalPosition(ReadVec3(value, context, "position"));
@@ -267,7 +297,12 @@ void RunBuild(Build& build, const std::function<void()>& make, bool byExecutionO
             if (Ref<Entity>(root))
                 SceneRuntime::DestroyNow(*root);
         }
-        throw;
+        // Whatever the data did wrong, the caller hears of it as bad data.
+        try {
+            throw;
+        } catch (const nlohmann::json::exception& error) {
+            throw DataError(std::string("bad data: ") + error.what());
+        }
     }
     SceneRuntime::EndBatch();
     if (byExecutionOrder) {

@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <functional>
+#include <limits>
 #include <set>
 
 #include "platform/device/Clock.h"
@@ -48,9 +49,11 @@ TEST_F(MathUtilTest, OperationsThatPromiseNoDrawLeaveTheGeneratorAlone) {
 }
 
 TEST_F(MathUtilTest, RangesIncludeBothEndsInEitherOrder) {
-    std::set<int> seen, joined;
+    constexpr int top = std::numeric_limits<int>::max();
+    std::set<int> seen, joined, highest;
     for (int i = 0; i < 2000; ++i) {
         seen.insert(MathUtil::RandomRange(7, 3));
+        highest.insert(MathUtil::RandomRange(top, top - 1));
         joined.insert(MathUtil::RandomRange(0, 2, 10, 12));
         float f = MathUtil::RandomRangeFloat(5.0f, 2.0f);
         EXPECT_TRUE(f >= 2.0f && f <= 5.0f);
@@ -58,6 +61,7 @@ TEST_F(MathUtilTest, RangesIncludeBothEndsInEitherOrder) {
     }
     EXPECT_EQ(seen, (std::set<int>{3, 4, 5, 6, 7}));
     EXPECT_EQ(joined, (std::set<int>{0, 1, 2, 11, 12}));
+    EXPECT_EQ(highest, (std::set<int>{top - 1, top}));
 }
 
 TEST_F(MathUtilTest, WeightedChoiceFavoursTheLastEntryByOneOutcome) {

@@ -140,6 +140,27 @@ TEST_F(EncryptedPrefsTest, DamagedArraysReadEmptyWithTheLog) {
     EXPECT_EQ(errors.size(), 6u);
 }
 
+TEST_F(EncryptedPrefsTest, BlocksThatDoNotFitTheirReaderReadEmptyAndTextsKeepTheirBounds) {
+    // Flags counted beyond the bytes that follow: a float array's block read as flags, a cut one.
+    for (const char* stored : {"AAAAgD8=", "AgkAAAAF"}) {
+        EncryptedPrefs::SetString("_B", stored);
+        EXPECT_TRUE(EncryptedPrefs::GetBoolArray("_B").empty()) << stored;
+    }
+    EXPECT_EQ(errors.size(), 2u);
+    EXPECT_EQ(errors.back(), "[KORVO::EncryptedPrefs] GetBoolArray:: Corrupt preference file for _B");
+
+    // A text ending inside a character must not take the next text's bytes.
+    EncryptedPrefs::SetStringArray("_S", {"a\xF0\x9F",
+                                          "\x98"
+                                          "b",
+                                          "c"});
+    EXPECT_EQ(EncryptedPrefs::GetStringArray("_S"), (std::vector<std::string>{"a\xEF\xBF\xBD\xEF\xBF\xBD",
+                                                                              "\xEF\xBF\xBD"
+                                                                              "b",
+                                                                              "c"}));
+    EXPECT_EQ(errors.size(), 2u);
+}
+
 TEST_F(EncryptedPrefsTest, ArrayDefaultsAndAdding) {
     EXPECT_EQ(EncryptedPrefs::GetIntArray("_C", {7}), std::vector<std::int32_t>{7});
     EXPECT_EQ(EncryptedPrefs::GetIntArray("_C", 3, 2), (std::vector<std::int32_t>{3, 3}));

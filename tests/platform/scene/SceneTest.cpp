@@ -257,6 +257,17 @@ TEST_F(SceneTest, BadDataNamesTheFileAndTheEntity) {
         {R"({"name": "Root", "components": [{"type": "Probe", "other": "Missing"}]})",
          "no entity \"Missing\""},
         {R"({"name": "Root", "components": [{"type": "Probe", "label": 5}]})", "expected a text"},
+        {R"({"name": "Root", "children": [{"name": 5}]})", "\"name\" wants a text"},
+        {R"({"name": "Root", "children": [{"template": ["UI/Button"]}]})",
+         "\"template\" wants a resource path"},
+        {R"({"name": "Root", "layer": 1e30})", "\"layer\" wants a whole number"},
+        {R"({"name": "Root", "layer": 2147483648})", "\"layer\" wants a whole number"},
+        {R"({"name": "Root", "tag": ["x"]})", "\"tag\" wants a text"},
+        {R"({"name": "Root", "position": [1e39, 0]})", "\"position\" wants numbers"},
+        {R"({"name": "Root", "components": [{"type": "Probe", "order": 7.7e52}]})",
+         "expected a whole number"},
+        {R"({"name": "Root", "components": [{"type": "Probe", "order": 9223372036854775808}]})",
+         "expected a whole number"},
     };
     for (const auto& item : cases) {
         auto made = Template::FromText(item.text, "Broken.json");
