@@ -176,7 +176,7 @@ TEST_F(CommercePlay, NoAdsPurchaseEndsOnTheStoresFailureNotice) {
     EXPECT_EQ(outcome, std::vector<bool>{false});
     EXPECT_EQ(state["panels"], Json::parse(R"(["STATIC", "store_loading"])"));
     EXPECT_FALSE(state["blocker"].get<bool>());
-    EXPECT_TRUE(Has(state["texts"], "The purchase could not be completed."));
+    EXPECT_TRUE(Has(state["texts"], "No store is connected, so nothing was bought."));
     EXPECT_FALSE(Has(state["texts"], "Connecting to the store…"));
     EXPECT_TRUE(G::isOpenedAds) << "a store screen is open";
     Run("back");
