@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <functional>
+#include <regex>
 #include <set>
 #include <string>
 #include <vector>
@@ -67,6 +68,12 @@ protected:
     }
     static bool Has(const Json& list, const std::string& value) {
         return std::find(list.begin(), list.end(), Json(value)) != list.end();
+    }
+    /// Whether a label shows a countdown of the timed reward ("02:57").
+    static bool HasCountdown(const Json& texts) {
+        return std::any_of(texts.begin(), texts.end(), [](const Json& text) {
+            return std::regex_match(text.get<std::string>(), std::regex("0[0-3]:[0-5][0-9]"));
+        });
     }
     /// Buttons named `name`, `name#2`, ... that a tap would reach now.
     static int Count(const Json& buttons, const std::string& name) {
@@ -273,21 +280,23 @@ TEST_F(CashRewardPlay, WithoutTheServiceTheWidgetsHideOrShowTheErrorPanel) {
         Run("settle");
         Json board = State();
         EXPECT_EQ(board["scene"], "Game");
-        EXPECT_EQ(
-            Has(board["texts"], "03:00") || Has(board["texts"], "02:59") || Has(board["texts"], "02:58"),
-            c.widgets);
+        EXPECT_EQ(HasCountdown(board["texts"]), c.widgets);
     }
 }
 
 TEST_F(CashRewardPlay, TheTimedRewardCountsDownOnTheBoardThenOffersItself) {
-    // A player past the first-run walk-through, so that the board is what the countdown waits on.
+    // A player past the first-run walk-through. The period runs from the bridge's first use on
+    // the title; most of it passes there, so that the board's own turns (which raise offers of
+    // their own) do not come between.
     Start(NOON, {"pref _HALVOREN_FREE_COUNT int 3", "pref _TUTORIAL__tutorial_show int 1"});
+    Run("step " + std::to_string(172 * 60));
     Run("press btnPlay");
     Run("settle");
     Json board = State();
     ASSERT_EQ(board["scene"], "Game");
+    EXPECT_TRUE(HasCountdown(board["texts"]));
     EXPECT_EQ(Count(board["buttons"], "btnOpen"), 0) << "the countdown's button is off";
-    Run("step " + std::to_string(181 * 60));
+    Run("step " + std::to_string(9 * 60));
     Json due = State();
     ASSERT_EQ(Count(due["buttons"], "btnOpen"), 1);
     Run("press btnOpen");

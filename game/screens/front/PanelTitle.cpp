@@ -4,6 +4,7 @@
 #include "framework/services/IAPControl.h"
 #include "framework/services/SocialControl.h"
 #include "framework/ui/navigation/UINavigationController.h"
+#include "game/cashreward/HalvorenSDK.h"
 #include "game/core/analytics/AnalyticHelper.h"
 #include "game/core/data/GameData.h"
 #include "game/core/data/GameSettings.h"
@@ -27,7 +28,7 @@ void PanelTitle::OnAwake() {
     GameData& data = GameData::instance();
     if (data.IsFirstClear() && !data.IsSecondStart())
         data.SetSecondStartFlag();
-    // The cash-reward bridge is asked again here once it is part of the game.
+    HalvorenSDK::instance().CheckSdk();
 }
 
 void PanelTitle::OnStart() {
