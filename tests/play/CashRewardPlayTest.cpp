@@ -23,6 +23,31 @@ constexpr std::int64_t NOON = 1738324800;  // 2025-01-31 12:00:00 UTC
 // pace go by.
 constexpr int PACE_FRAMES = 5500;
 
+// Saved boards one drop away from each of the board's own events. The falling block is the
+// record's current unit, dropped in `column`; "bottom" is row 7.
+struct BoardEvent {
+    const char* event;
+    const char* record;
+    int column;
+    const char* pressAfterDrop;  // the stage-clear screen stands between a clear and its offer
+    const char* pref;            // a stored value the board needs, or none
+};
+const BoardEvent BOARD_EVENTS[] = {
+    // a 1 onto a 1 onto a 2: two merges
+    {"Merge", "style?|1|6|0|1|0|0;1:2:0|0;2:0:7,0;1:0:6||0:3|3|0", 0, nullptr, nullptr},
+    // a 1 onto 1, 2, 3: three merges in a chain
+    {"Combo3", "style?|1|6|0|1|0|0;1:2:0|0;3:0:7,0;2:0:6,0;1:0:5||0:3|3|0", 0, nullptr, nullptr},
+    // a 1 between two 1s and onto a third: four blocks in one merge
+    {"Number4", "style?|1|6|0|1|0|0;1:2:0|0;3:0:7,0;1:0:6,0;1:1:7,0;5:2:7,0;1:2:6||0:3|3|0", 1, nullptr,
+     nullptr},
+    // two 7s make an 8 on a stage whose goal is 10 (the goal follows the last goal served)
+    {"BigNumber", "style?|3|10|0|1|0|0;7:2:0|0;7:0:7||0:3|3|0", 0, nullptr, "pref _LAST_CLEARED_GOAL int 9"},
+    // a block lands on a level-up-top
+    {"LevelPP", "style?|1|6|0|1|0|0;1:2:0|-15;1:0:7||0:3|3|0", 0, nullptr, nullptr},
+    // two 5s serve the goal of 64
+    {"PassLevel", "style?|1|6|0|1|0|0;5:2:0|0;5:0:7||0:3|3|0", 0, "btnClose", nullptr},
+};
+
 /// Whole runs of the game with the cash-reward service, in one data folder that survives
 /// restarts, so that a run can be stopped and a later one started on another day.
 class CashRewardPlay : public ::testing::Test {
@@ -109,6 +134,39 @@ protected:
         UntilSignOnTop();
         EXPECT_EQ(State()["cash"].get<std::int32_t>(), before + offered);
         return offered;
+    }
+    /// Runs frames ten at a time until `id` is the top panel, then until it takes a tap;
+    /// whether it came.
+    bool UntilOnTop(const std::string& id) {
+        for (int i = 0; i < 300; ++i) {
+            if (Run("state")["panels"].back() == id) {
+                Run("settle");
+                return true;
+            }
+            Run("step 10");
+        }
+        return false;
+    }
+    /// From the title into the board: the daily sign-in that may open over the title first is
+    /// closed.
+    Json Play() {
+        if (Run("state")["panels"].back() == "halvoren_sign") {
+            Run("press btnClose");
+            Run("settle");
+        }
+        Run("press btnPlay");
+        Run("settle");
+        return State();
+    }
+    /// Drops the falling block of the board and waits for the cash offer: the event that
+    /// raised it, empty when no offer panel came.
+    std::string DropAndAwaitOffer(const BoardEvent& c) {
+        Run("column " + std::to_string(c.column));
+        if (c.pressAfterDrop != nullptr) {
+            Run("settle");
+            Run(std::string("press ") + c.pressAfterDrop);
+        }
+        return UntilOnTop("halvoren_reward") ? HalvorenSDK::instance().GetEventNameOrigin() : std::string();
     }
     void UntilSignOnTop() {
         for (int i = 0; i < 300 && Run("state")["panels"].back() != "halvoren_sign"; ++i)
@@ -311,6 +369,144 @@ TEST_F(CashRewardPlay, TheTimedRewardCountsDownOnTheBoardThenOffersItself) {
     EXPECT_EQ(Count(again["buttons"], "btnOpen"), 0);
     // Whatever the offer's outcome, a new period has begun.
     EXPECT_GT(HalvorenSDK::instance().GetTRewardTimeRemain(), 0);
+}
+
+TEST_F(CashRewardPlay, EachEventOfARealTurnLeadsToItsOfferAndDecliningShowsTheInterstitial) {
+    for (const BoardEvent& c : BOARD_EVENTS) {
+        SCOPED_TRACE(c.event);
+        TearDown();
+        SetUp();
+        std::vector<std::string> before = {"pref _TUTORIAL__tutorial_show int 1",
+                                           "pref _HALVOREN_FREE_COUNT int 3",
+                                           std::string("record ") + c.record};
+        if (c.pref != nullptr)
+            before.insert(before.begin(), c.pref);
+        Start(NOON, before);
+        Play();
+        ASSERT_EQ(DropAndAwaitOffer(c), c.event);
+        EXPECT_EQ(HalvorenSDK::instance().GetEventName(), c.event);
+        Json offer = State();
+        EXPECT_TRUE(Has(offer["texts"], HalvorenSDK::FormatCash(HalvorenSDK::instance().rewardCash())));
+        EXPECT_TRUE(Has(offer["buttons"], "btnClaim"));
+        Run("press btnClose");
+        const std::set<std::string> seen = UntilRootOnly();
+        EXPECT_TRUE(seen.contains("ad_interstitial"));
+        EXPECT_EQ(State()["cash"], 0);
+    }
+}
+
+TEST_F(CashRewardPlay, TheFirstThreeOffersOfRealTurnsAreFreeAndPaid) {
+    const BoardEvent& merge = BOARD_EVENTS[0];
+    std::int32_t balance = 0;
+    // Runs of one day, each past the service's pace of board offers.
+    for (int run = 0; run < 4; ++run) {
+        SCOPED_TRACE(run);
+        Start(NOON + run * 120,
+              {"pref _TUTORIAL__tutorial_show int 1", std::string("record ") + merge.record});
+        Play();
+        ASSERT_EQ(DropAndAwaitOffer(merge), "Merge");
+        const bool free = run < 3;
+        EXPECT_EQ(HalvorenSDK::instance().GetEventName(), free ? "FreePP" : "Merge");
+        Json offer = State();
+        EXPECT_EQ(Has(offer["buttons"], "btnClaimFree"), free);
+        EXPECT_EQ(Has(offer["buttons"], "btnClaim"), !free);
+        const std::int32_t value = HalvorenSDK::instance().rewardCash();
+        Run(free ? "press btnClaimFree" : "press btnClaim");
+        UntilRootOnly();
+        balance += value;
+        EXPECT_EQ(State()["cash"], balance) << "a free claim pays at once, the last one after its video";
+    }
+    EXPECT_FALSE(HalvorenSDK::instance().HasFreeCount());
+}
+
+TEST_F(CashRewardPlay, ServingTheFirstGoalOpensTheDailySignInOnTheBoardOnlyWithTheService) {
+    const BoardEvent& clear = BOARD_EVENTS[5];
+    for (const char* publisher : {"open", "closed"}) {
+        SCOPED_TRACE(publisher);
+        TearDown();
+        SetUp();
+        const bool open = std::string(publisher) == "open";
+        Start(NOON, {"pref _TUTORIAL__tutorial_show int 1", std::string("record ") + clear.record},
+              "complete", publisher);
+        Play();
+        Run("column 0");
+        Run("settle");
+        Run("press btnClose");
+        std::set<std::string> seen;
+        if (open) {
+            // The stage's own offer first, then the next stage's banner, then the sign-in.
+            ASSERT_TRUE(UntilOnTop("halvoren_reward"));
+            Run("press btnClaimFree");
+            ASSERT_TRUE(UntilOnTop("halvoren_sign"));
+            ClaimFirstDay();
+            EXPECT_EQ(HalvorenSDK::instance().GetEventNameOrigin(), "Sign");
+            EXPECT_EQ(HalvorenSDK::instance().GetVisitClaimed(), std::vector<std::int32_t>{1});
+            Run("press btnClose");
+        }
+        seen = UntilRootOnly();
+        if (!open) {
+            EXPECT_FALSE(seen.contains("halvoren_reward") || seen.contains("halvoren_sign"));
+        }
+        Run("settle");
+        Json board = State();
+        EXPECT_EQ(board["board"]["stage"], 2) << "the next stage begins";
+        EXPECT_TRUE(board["board"]["canAct"].get<bool>());
+        EXPECT_EQ(board["cash"].get<std::int32_t>() > 0, open);
+    }
+}
+
+TEST_F(CashRewardPlay, TurnsWithoutAMergeAndCombosHandOutLevelUpTopsOnlyWithTheService) {
+    // Five drops side by side on an empty floor, none merging: 1 2 3 4 5.
+    const char* floor = "style?|1|6|0|1|0|0;1:2:0|||0:2,0:3,0:4,0:5|3|0";
+    const BoardEvent& combo = BOARD_EVENTS[1];
+    const std::int32_t LEVEL_UP_TOP = -15;
+    const std::int32_t COIN = -11;
+    for (const char* publisher : {"open", "closed"}) {
+        SCOPED_TRACE(publisher);
+        TearDown();
+        SetUp();
+        const bool open = std::string(publisher) == "open";
+        Start(NOON, {"pref _TUTORIAL__tutorial_show int 1", std::string("record ") + floor}, "complete",
+              publisher);
+        Play();
+        // The restored board's own settling counts as a turn too, so the level-up-top may come
+        // a drop early; within five drops it comes with the service and never without.
+        int dropsToLevelUpTop = 0;
+        for (int column = 0; column < 5 && dropsToLevelUpTop == 0; ++column) {
+            Run("column " + std::to_string(column));
+            Run("settle");
+            // A level-up-top is not steered: it may have landed already.
+            const Json board = State()["board"];
+            Json units = board["units"];
+            units.push_back(board["current"]);
+            if (std::any_of(units.begin(), units.end(),
+                            [&](const Json& unit) { return unit.is_array() && unit[0] == LEVEL_UP_TOP; }))
+                dropsToLevelUpTop = column + 1;
+        }
+        EXPECT_EQ(dropsToLevelUpTop > 0, open);
+        Json fifth = State();
+        EXPECT_EQ(fifth["panels"], Json::array({"STATIC"}));
+
+        Start(NOON + 600, {std::string("record ") + combo.record}, "complete", publisher);
+        Play();
+        Run("column 0");
+        for (int i = 0; i < 30 && !Run("state")["board"]["current"].is_array(); ++i)
+            Run("step 10");
+        EXPECT_EQ(State()["board"]["current"][0], open ? LEVEL_UP_TOP : COIN);
+        if (open) {
+            ASSERT_TRUE(UntilOnTop("halvoren_reward"));
+            EXPECT_EQ(HalvorenSDK::instance().GetEventNameOrigin(), "Combo3");
+            Run("press btnClose");
+        }
+        // Long enough for a queued offer to have shown.
+        Run("step 60");
+        const std::set<std::string> seen = UntilRootOnly();
+        if (!open) {
+            EXPECT_FALSE(seen.contains("halvoren_reward"));
+        }
+        Run("settle");
+        EXPECT_TRUE(State()["board"]["canAct"].get<bool>()) << "nothing of the feature is left in the way";
+    }
 }
 
 }  // namespace

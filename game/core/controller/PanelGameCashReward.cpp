@@ -1,6 +1,8 @@
 // The board's side of the cash-reward feature: the offer a turn earns, the reward for turns
 // without a merge, the mark of a paid big number and the daily sign-in. The publisher's
 // service may be closed or out of reach; then none of this shows and play goes on as without it.
+// The cash-reward panels are pushed with their own backdrop, which keeps the board's buttons
+// out of reach while they are open.
 #include <algorithm>
 #include <string>
 
@@ -72,8 +74,7 @@ void PanelGame::OpenHalvorenPanelReward(std::string eventName) {
                 bridge.PrepareReward(eventName);
                 Korvo::UINavigationController* navigation = self->navigationController();
                 if (bridge.rewardCash() > 0 && navigation != nullptr) {
-                    if (Korvo::UIPanelController* panel =
-                            navigation->PushPanel("halvoren_reward", Korvo::PanelBackdropType::None)) {
+                    if (Korvo::UIPanelController* panel = navigation->PushPanel("halvoren_reward")) {
                         panel->onClose.Add(
                             Engine::EventDelegate::Named(*self.Get(), "OnClosedHalvorenPanelReward", true));
                         return panel;
@@ -108,12 +109,18 @@ void PanelGame::CheckVisit() {
         return;
     Engine::Ref<PanelGame> self(this);
     AddPanelQueue([self]() -> Korvo::UIPanelController* {
-        if (!self)
-            return nullptr;
-        return self->Push("halvoren_sign", [self] {
-            if (self)
-                self->CheckPanelQueue();
-        });
+        Korvo::UINavigationController* navigation = self ? self->navigationController() : nullptr;
+        Korvo::UIPanelController* panel =
+            navigation != nullptr ? navigation->PushPanel("halvoren_sign") : nullptr;
+        if (panel != nullptr)
+            panel->onClose.Add(Engine::EventDelegate::Lambda(
+                                   [self] {
+                                       if (self)
+                                           self->CheckPanelQueue();
+                                   },
+                                   self.Get(), nullptr, true),
+                               true);
+        return panel;
     });
 }
 
