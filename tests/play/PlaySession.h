@@ -38,6 +38,7 @@ protected:
         Tools::DriverOptions options;
         options.dataFolder = folder.string();
         options.now = 1738281600;
+        options.publisher = publisher;
         session = std::make_unique<Tools::DriverSession>(options, &Tools::TallyplunkProbe::StartGame);
         Tools::TallyplunkProbe::Install();
         ASSERT_TRUE(session->Started());
@@ -96,6 +97,9 @@ protected:
     }
     static std::string MissingPanel(const std::string& id) { return "no panel template for \"" + id + "\""; }
 
+    /// These runs play the board without the cash-reward service: its offers would stand
+    /// between the moves, and its combos pay level-up-tops where the game pays coins.
+    std::string publisher = "closed";
     std::filesystem::path folder;
     std::unique_ptr<Tools::DriverSession> session;
     std::mutex warningsLock;
