@@ -9,6 +9,11 @@
 #include <gtest/gtest.h>
 
 #include "game/cashreward/HalvorenSDK.h"
+#include "game/core/board/GameModel.h"
+#include "game/core/controller/PanelGame.h"
+#include "game/core/units/UnitBase.h"
+#include "platform/render/scene/SpriteRenderer.h"
+#include "platform/scene/Scene.h"
 #include "tools/driver/DriverSession.h"
 #include "tools/driver/TallyplunkProbe.h"
 
@@ -16,6 +21,8 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 using Tallyplunk::HalvorenSDK;
+using Tallyplunk::PanelGame;
+using Tallyplunk::UnitBase;
 
 constexpr std::int64_t DAY = 86400;
 constexpr std::int64_t NOON = 1738324800;  // 2025-01-31 12:00:00 UTC
@@ -506,6 +513,74 @@ TEST_F(CashRewardPlay, TurnsWithoutAMergeAndCombosHandOutLevelUpTopsOnlyWithTheS
         }
         Run("settle");
         EXPECT_TRUE(State()["board"]["canAct"].get<bool>()) << "nothing of the feature is left in the way";
+    }
+}
+
+TEST_F(CashRewardPlay, ATurnEarnsAtMostOneOfferAndTheFirstMatchWins) {
+    const struct {
+        int blockP, mergeT, bigNumber, combo;
+        bool freeLeft, firstMergeDone;
+        const char* offered;  // the raised event, or "" for none
+    } cases[] = {
+        {1, 1, 1, 3, false, false, "LevelPP"},   {0, 1, 0, 3, false, false, "Number4"},
+        {0, 0, 1, 4, false, false, "BigNumber"}, {0, 0, 0, 3, false, false, "Combo3"},
+        {0, 0, 0, 2, false, false, "Merge"},     {0, 0, 0, 1, false, false, ""},
+        {0, 0, 0, 1, true, false, "Merge"},      {0, 0, 0, 1, true, true, ""},
+        {0, 0, 0, 0, true, false, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.offered + std::string(" ") + std::to_string(c.combo));
+        TearDown();
+        SetUp();
+        // A saved board starts at once, without the stage's banner.
+        std::vector<std::string> before = {"pref _TUTORIAL__tutorial_show int 1",
+                                           "record style?|1|6|0|1|0|0;1:2:0|||0:3|3|0"};
+        if (!c.freeLeft)
+            before.emplace_back("pref _HALVOREN_FREE_COUNT int 3");
+        if (c.firstMergeDone)
+            before.emplace_back("pref _HALVOREN_FIRST_MERGE int 1");
+        Start(NOON, before);
+        Play();
+        auto* board = Engine::SceneManager::FindObjectOfType<PanelGame>();
+        ASSERT_NE(board, nullptr);
+        board->ecBlockP = c.blockP;
+        board->ecMergeT = c.mergeT;
+        board->ecBigNumber = c.bigNumber;
+        board->ecCombo = c.combo;
+        board->CheckHalvorenReward(false);
+        Run("step 30");
+        Json state = State();
+        std::vector<std::string> raised;
+        for (const Json& event : state["events"])
+            if (event[0] == "HALVOREN" && event[1]["name"] == "openReward")
+                raised.push_back(event[1]["pp1"].get<std::string>());
+        EXPECT_EQ(raised, std::string(c.offered).empty() ? std::vector<std::string>{}
+                                                         : std::vector<std::string>{c.offered});
+        EXPECT_EQ(state["panels"].back() == "halvoren_reward", !std::string(c.offered).empty());
+        // The first merge ever is offered once: the mark is set when it is.
+        EXPECT_EQ(HalvorenSDK::instance().IsFirstMerge(), !c.firstMergeDone && !(c.freeLeft && c.combo == 1));
+    }
+}
+
+TEST_F(CashRewardPlay, APaidBigNumberMarksTheBlockThatRaisedIt) {
+    const BoardEvent& big = BOARD_EVENTS[3];
+    for (const bool claim : {true, false}) {
+        SCOPED_TRACE(claim ? "claimed" : "declined");
+        TearDown();
+        SetUp();
+        Start(NOON, {std::string(big.pref), "pref _TUTORIAL__tutorial_show int 1",
+                     "pref _HALVOREN_FREE_COUNT int 3", std::string("record ") + big.record});
+        Play();
+        ASSERT_EQ(DropAndAwaitOffer(big), "BigNumber");
+        Run(claim ? "press btnClaim" : "press btnClose");
+        UntilRootOnly();
+        auto* board = Engine::SceneManager::FindObjectOfType<PanelGame>();
+        ASSERT_NE(board, nullptr);
+        UnitBase* block = UnitBase::From(board->model->GetUnit(0, 7));
+        ASSERT_NE(block, nullptr);
+        ASSERT_EQ(block->GetLevel(), 8);
+        ASSERT_TRUE(block->sprCashReward);
+        EXPECT_EQ(block->sprCashReward->entity().activeSelf(), claim);
     }
 }
 
