@@ -332,6 +332,7 @@ TEST_F(CashRewardPlay, WithoutTheServiceTheWidgetsHideOrShowTheErrorPanel) {
         SetUp();
         Start(NOON, {}, "complete", c.publisher, c.offline);
         Json title = State();
+        EXPECT_EQ(HalvorenSDK::instance().widgetCount(), c.widgets ? 0u : 2u);
         EXPECT_EQ(Has(title["texts"], "0.00"), c.widgets);
         EXPECT_EQ(Count(title["buttons"], "btnOpen"), c.widgets ? 1 : 0);
         if (c.widgets) {
@@ -346,6 +347,9 @@ TEST_F(CashRewardPlay, WithoutTheServiceTheWidgetsHideOrShowTheErrorPanel) {
         Json board = State();
         EXPECT_EQ(board["scene"], "Game");
         EXPECT_EQ(HasCountdown(board["texts"]), c.widgets);
+        // Waiting widgets are those of the current scene only: the title's card and sign-in
+        // went with the title, the board's timer waits on its own.
+        EXPECT_EQ(HalvorenSDK::instance().widgetCount(), c.widgets ? 0u : 1u);
     }
 }
 
