@@ -37,6 +37,7 @@ protected:
         Tools::DriverOptions options;
         options.dataFolder = folder.string();
         options.now = 1738281600;
+        options.publisher = publisher;
         session = std::make_unique<Tools::DriverSession>(options, &Tools::TallyplunkProbe::StartGame);
         Tools::TallyplunkProbe::Install();
         ASSERT_TRUE(session->Started());
@@ -101,6 +102,9 @@ protected:
         }));
     }
 
+    /// These runs play the board without the cash-reward service: its offers would stand
+    /// between the moves, and its combos pay level-up-tops where the game pays coins.
+    std::string publisher = "closed";
     std::filesystem::path folder;
     std::unique_ptr<Tools::DriverSession> session;
     std::mutex warningsLock;

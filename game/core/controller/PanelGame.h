@@ -29,6 +29,7 @@ namespace Tallyplunk {
 
 class GameEnvironment;
 class GameModel;
+class HalvorenWidgetTimer;
 class UnitBase;
 class UnitDragGuide;
 class VWidgetUseItem;
@@ -57,6 +58,8 @@ public:
     ~PanelGame() override;
 
     // ---- Scene references and tuning.
+    /// The timed cash-reward widget; a tap on it opens its offer only when `CanOpenPanel` holds.
+    Engine::Ref<HalvorenWidgetTimer> widTimer;
     Engine::Ref<Engine::UIButton> btnPause;
     Engine::Ref<Engine::UIButton> btnNoAds;
     Engine::Ref<Engine::UIButton> btnShop;
@@ -137,7 +140,21 @@ public:
     void OnClick_NoAds();
     void OnClick_Report();
     bool CanOpenPanel() const;
+    /// After a turn: offers at most one cash reward for the turn's counters (first match of
+    /// a level-up-top raise, a four-block merge, a big number, three merges, two merges, or the
+    /// first merge ever while free claims remain). With `checkDropOnly` (a normal drop) it also
+    /// counts turns without a merge: the fifth in a row puts a level-up-top at the head of the
+    /// next-unit queue while the cash-reward service is available.
     void CheckHalvorenReward(bool checkDropOnly);
+    /// Queues the offer for `eventName` 0.2 s from now. When its turn in the popup queue comes,
+    /// the offer panel opens only while the service is available and offers more than 0;
+    /// otherwise the offer counts as closed unpaid and the queue goes on at once.
+    void OpenHalvorenPanelReward(std::string eventName);
+    /// The offer panel's close delegate, named by text: a paid "BigNumber" offer marks the
+    /// block that raised it, while that block is still on the board.
+    void OnClosedHalvorenPanelReward(bool success);
+    /// Queues the cash-reward sign-in panel on the first check of a new visit day, once the
+    /// first-64 milestone is behind the player and while the service is available.
     void CheckVisit();
     void HideUI();
     void ShowUI();

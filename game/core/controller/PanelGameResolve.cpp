@@ -8,6 +8,7 @@
 #include "framework/services/VibrationControl.h"
 #include "framework/ui/audio/AudioUtil.h"
 #include "framework/ui/navigation/UINavigationController.h"
+#include "game/cashreward/HalvorenSDK.h"
 #include "game/core/analytics/AnalyticHelper.h"
 #include "game/core/board/GameEnvironment.h"
 #include "game/core/board/GameModel.h"
@@ -560,7 +561,15 @@ void PanelGame::HitChest(UnitBase* item) {
 void PanelGame::OnCombo(std::int32_t amount) {
     env->SpawnComboEffect(pivotComboMessage.Get());
     Korvo::AudioUtil::PlaySFX("SFX_drop_coin");
-    AddNextUnit(UnitData(UnitType::Coin, amount, 0, 0));
+    // While the cash-reward service is open a combo hands out level-up-tops, whose raises
+    // earn cash offers; otherwise it pays coins.
+    if (HalvorenSDK::instance().isQuarvOpened()) {
+        AddNextUnit(UnitData(UnitType::LevelUpTop, 1, 0, 0));
+        if (env->CanSpawnLevelUpTop())
+            AddNextUnit(UnitData(UnitType::LevelUpTop, 1, 0, 0));
+    } else {
+        AddNextUnit(UnitData(UnitType::Coin, amount, 0, 0));
+    }
     SaveGameStatus(false);
 }
 

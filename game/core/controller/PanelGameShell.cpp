@@ -10,6 +10,8 @@
 #include "framework/services/VibrationControl.h"
 #include "framework/ui/navigation/LoadingControllerBase.h"
 #include "framework/ui/navigation/UINavigationController.h"
+#include "game/cashreward/HalvorenSDK.h"
+#include "game/cashreward/HalvorenWidgetTimer.h"
 #include "game/core/PanelGameLoading.h"
 #include "game/core/analytics/AnalyticHelper.h"
 #include "game/core/board/BoardSaveRecord.h"
@@ -40,6 +42,7 @@ using Analytics = AnalyticHelper;
 
 void PanelGame::Describe(Engine::Fields<PanelGame>& fields) {
     PanelBase::Describe(fields);
+    fields.Add("widTimer", &PanelGame::widTimer);
     fields.Add("btnPause", &PanelGame::btnPause);
     fields.Add("btnNoAds", &PanelGame::btnNoAds);
     fields.Add("btnShop", &PanelGame::btnShop);
@@ -65,6 +68,7 @@ void PanelGame::Describe(Engine::Fields<PanelGame>& fields) {
     fields.Method("OnClose_PanelGameOver", &PanelGame::OnClose_PanelGameOver);
     fields.Method("OnClose_PanelLevelUp", &PanelGame::OnClose_PanelLevelUp);
     fields.Method("OnClick_Report", &PanelGame::OnClick_Report);
+    fields.Method("OnClosedHalvorenPanelReward", &PanelGame::OnClosedHalvorenPanelReward);
 }
 
 PanelGame::PanelGame() {
@@ -84,9 +88,15 @@ void PanelGame::OnAwake() {
     }
     isInitializedStore = true;
     isInitializedSocial = true;
+    HalvorenSDK::instance().CheckSdk();
 }
 
 void PanelGame::OnStart() {
+    if (HalvorenWidgetTimer* timer = widTimer.Get()) {
+        Engine::Ref<PanelGame> board(this);
+        timer->SetPredicateOpen(
+            HalvorenWidgetTimer::Predicate::Lambda([board] { return board && board->CanOpenPanel(); }, this));
+    }
     startTask = DoCheckStart(Engine::Ref<PanelGame>(this));
 }
 
@@ -362,24 +372,6 @@ void PanelGame::OnClick_Report() {
 
 std::string PanelGame::GetPanelDescription() {
     return StatusItems(true);
-}
-
-void PanelGame::CheckHalvorenReward(bool checkDropOnly) {
-    // The cash-reward service is not connected yet, so no offer is made and the drop-only
-    // reward (a level-up-top after five turns without a merge) is never given; the counter
-    // still follows the turns.
-    if (!checkDropOnly)
-        return;
-    if (ecCombo != 0) {
-        ecDropOnly = 0;
-        return;
-    }
-    if (ecDropOnly++ == 4)
-        ecDropOnly = 0;
-}
-
-void PanelGame::CheckVisit() {
-    // The daily cash-reward sign-in needs the cash-reward service, which is not connected yet.
 }
 
 void PanelGame::CheckStore() {

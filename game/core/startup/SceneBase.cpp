@@ -7,6 +7,7 @@
 #include "framework/ui/input/BackButtonController.h"
 #include "framework/ui/navigation/UINavigationController.h"
 #include "framework/ui/navigation/UIPanelController.h"
+#include "game/cashreward/HalvorenSDK.h"
 #include "game/core/startup/G.h"
 #include "platform/host/Screen.h"
 #include "platform/scene/Entity.h"
@@ -29,8 +30,9 @@ void SceneBase::Awake() {
 void SceneBase::OnBeforeChangeScene() {
     Korvo::EventBus::Clear();
     Engine::TweenManager::KillAll(false);
-    // The cash-reward widgets register with their bridge; the bridge empties its registry here
-    // once it is part of the game.
+    // The widgets of the leaving scene are about to go; a bridge not yet made has none.
+    if (HalvorenSDK::IsExistInstance())
+        HalvorenSDK::instance().ClearWidgets();
 }
 
 bool SceneBase::BackKeyAllowed() const {
@@ -85,7 +87,8 @@ void SceneBase::ProcApplicationPause() {
 
 void SceneBase::ProcApplicationResume() {
     Korvo::AudioUtil::Resume();
-    // Asking the cash-reward service again belongs to its bridge, which hooks in here.
+    // The service may have opened, or come back, while the application was away.
+    HalvorenSDK::instance().CheckSdk();
 }
 
 }  // namespace Tallyplunk

@@ -45,6 +45,7 @@ protected:
     /// Clean-up right before a scene load: the event bus, running tweens, cash-reward widgets.
     virtual void OnBeforeChangeScene();
     virtual void ProcApplicationPause();
+    /// Resumes the sound and asks the cash-reward service again.
     virtual void ProcApplicationResume();
 
     /// Whether the back key may act now: no blocker, no scene change under way.

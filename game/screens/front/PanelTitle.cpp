@@ -2,6 +2,7 @@
 
 #include "framework/services/SocialControl.h"
 #include "framework/ui/navigation/UINavigationController.h"
+#include "game/cashreward/HalvorenSDK.h"
 #include "game/core/analytics/AnalyticHelper.h"
 #include "game/core/data/GameData.h"
 #include "game/core/data/GameSettings.h"
@@ -26,7 +27,7 @@ void PanelTitle::OnAwake() {
     GameData& data = GameData::instance();
     if (data.IsFirstClear() && !data.IsSecondStart())
         data.SetSecondStartFlag();
-    // The cash-reward bridge is asked again here once it is part of the game.
+    HalvorenSDK::instance().CheckSdk();
 }
 
 void PanelTitle::OnStart() {
