@@ -120,7 +120,7 @@ TEST_F(WholeGamePlay, SavedBoardsPlayedToTheirEnd) {
          0},
         {"a reached goal pays its tip and opens the next stage with the other blocks",
          "style?|1|6|0|1|20|0;5:0:0|0;5:0:7,0;2:3:7||0:1|3|0",
-         {"column 0", "press btnClose", "press btnClose"},
+         {"column 0", "press btnClose"},
          {"0:2@3,7"},
          2,
          25,
