@@ -4,6 +4,8 @@
 #include <climits>
 #include <exception>
 #include <string>
+#include <string_view>
+#include <utility>
 
 #include "platform/device/Log.h"
 #include "platform/publisher/HalvorenPlugin.h"
@@ -29,7 +31,35 @@ SortKey KeyFor(int order) {
 
 enum Order { kBanner, kDim, kCard, kClose, kText };
 
+std::function<AdPlaceholderView::Texts()>& TextSource() {
+    static std::function<AdPlaceholderView::Texts()> source;
+    return source;
+}
+
 }  // namespace
+
+void AdPlaceholderView::SetTexts(std::function<Texts()> source) {
+    TextSource() = std::move(source);
+}
+
+AdPlaceholderView::Texts AdPlaceholderView::CurrentTexts() {
+    const std::function<Texts()>& source = TextSource();
+    return source ? source() : Texts{};
+}
+
+std::string AdPlaceholderView::Countdown(const std::string& pattern, int seconds) {
+    static constexpr std::string_view kSlot = "{0}";
+    const std::string number = std::to_string(seconds);
+    std::string out;
+    std::size_t from = 0;
+    for (std::size_t at = pattern.find(kSlot); at != std::string::npos; at = pattern.find(kSlot, from)) {
+        out.append(pattern, from, at - from);
+        out += number;
+        from = at + kSlot.size();
+    }
+    out.append(pattern, from, std::string::npos);
+    return out;
+}
 
 RectF AdPlaceholderView::CardRect() const {
     const float cardWidth = std::min(width * 0.86f, height * 0.6f / kCardAspect);
@@ -64,9 +94,9 @@ void AdPlaceholderView::Draw(DrawList& list, int outputWidth, int outputHeight, 
     DrawSprite(list, "Art/UI/btn_close", CloseRect(), kClose, Color::FromRgba(0xea5a4fff));
     const bool video = frame.card == CardKind::RewardedVideo;
     const RectF title{card.x, card.y - card.h * 0.32f, card.w, card.h * 0.2f};
-    DrawText(list, video ? "Sample video" : "Sample ad", title, kText);
-    const std::string countdown =
-        (video ? "Reward in " : "Closes in ") + std::to_string(frame.secondsLeft) + " s";
+    const Texts texts = CurrentTexts();
+    DrawText(list, (video ? texts.sampleVideo : texts.sampleAd).c_str(), title, kText);
+    const std::string countdown = Countdown(video ? texts.rewardIn : texts.closesIn, frame.secondsLeft);
     const RectF below{card.x, card.Bottom() + card.h * 0.08f, card.w, card.h * 0.2f};
     DrawText(list, countdown.c_str(), below, kText);
 }

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <functional>
 #include <optional>
+#include <string>
 
 #include "platform/render/Geometry.h"
 #include "platform/render/text/TextLayout.h"
@@ -24,6 +26,25 @@ public:
         CardKind card = CardKind::None;
         int secondsLeft = 0;
     };
+
+    /// The card's words. The countdowns carry "{0}" where the seconds left go.
+    struct Texts {
+        std::string sampleVideo = "Sample video";
+        std::string sampleAd = "Sample ad";
+        std::string rewardIn = "Reward in {0} s";
+        std::string closesIn = "Closes in {0} s";
+    };
+
+    /// Where the card takes its words from on every frame, so that they follow a change of
+    /// language. The game sets it at start-up with its own localized texts; without one (or
+    /// after an empty one) the card speaks English.
+    static void SetTexts(std::function<Texts()> source);
+
+    /// The words the card shows now.
+    static Texts CurrentTexts();
+
+    /// `pattern` with every "{0}" replaced by `seconds`.
+    static std::string Countdown(const std::string& pattern, int seconds);
 
     void Draw(DrawList& list, int outputWidth, int outputHeight, const Frame& frame);
 

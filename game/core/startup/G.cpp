@@ -12,6 +12,7 @@
 #include "framework/services/RateControl.h"
 #include "framework/ui/layout/UISpan.h"
 #include "framework/ui/localization/LanguageSettings.h"
+#include "framework/ui/localization/Localization2.h"
 #include "framework/ui/navigation/UINavigationController.h"
 #include "game/core/data/Constants.h"
 #include "game/core/data/GameData.h"
@@ -22,6 +23,7 @@
 #include "game/core/startup/Game.h"
 #include "platform/device/Log.h"
 #include "platform/host/Screen.h"
+#include "platform/publisher/AdPlaceholderView.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/World.h"
 
@@ -84,6 +86,15 @@ void G::InitEngineSetting() {
     LinkServices();
     GameData::instance();
     Korvo::LanguageSettings::instance().Init();
+    // The ad stand-in's card asks on every frame, so a change of language reaches it at once.
+    Engine::AdPlaceholderView::SetTexts([] {
+        Engine::AdPlaceholderView::Texts texts;
+        texts.sampleVideo = Korvo::Localization2::Get("@AD_SAMPLE_VIDEO");
+        texts.sampleAd = Korvo::Localization2::Get("@AD_SAMPLE_AD");
+        texts.rewardIn = Korvo::Localization2::Get("@AD_REWARD_IN");
+        texts.closesIn = Korvo::Localization2::Get("@AD_CLOSES_IN");
+        return texts;
+    });
     Korvo::UISpan::hasBanner = [] { return !GameData::instance().IsPurchasedNoAds(); };
 }
 
