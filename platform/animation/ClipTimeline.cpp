@@ -102,8 +102,10 @@ std::vector<ClipTimeline::Crossing> ClipTimeline::Collect(const std::vector<Clip
         Crossing crossing;
         double pass;
     };
-    std::vector<Found> met;
-    std::vector<Instant> instants;
+    // Scratch lists kept from call to call: clips are advanced every frame.
+    thread_local std::vector<Found> met;
+    thread_local std::vector<Instant> instants;
+    met.clear();
     for (std::size_t i = 0; i < events.size(); ++i) {
         instants.clear();
         Instants(static_cast<double>(events[i].time), l, mode, lo, hi, instants);
@@ -129,7 +131,9 @@ std::vector<ClipTimeline::Crossing> ClipTimeline::Collect(const std::vector<Clip
                 met.push_back({Crossing{at, -1}, static_cast<double>(k) - 0.5});
         }
     }
-    std::stable_sort(met.begin(), met.end(), [forward](const Found& x, const Found& y) {
+    // The order is total (entries equal in every key are alike), so an unstable sort gives the
+    // same list without a scratch buffer.
+    std::sort(met.begin(), met.end(), [forward](const Found& x, const Found& y) {
         if (x.crossing.at != y.crossing.at)
             return forward ? x.crossing.at < y.crossing.at : x.crossing.at > y.crossing.at;
         if (x.pass != y.pass)

@@ -45,6 +45,8 @@ bool ApplicationEvents::IsPaused() {
 void ApplicationEvents::DeliverPending() {
     auto& state = State();
     // Take the list first: a handler may push another notice, which waits for the next frame.
+    if (state.pending.empty())
+        return;
     auto pending = std::move(state.pending);
     state.pending.clear();
     for (bool paused : pending) {

@@ -225,13 +225,18 @@ void Input::BeginFrame() {
     state.up.fill(false);
     state.wheel = 0.0f;
 
+    // Events that cannot apply yet move to the front and wait, in order, for the next frame;
+    // compacting in place keeps the queue's storage from one frame to the next.
     Intake intake(state);
-    std::deque<Event> later;
-    for (auto& event : state.queue) {
-        if (!intake.Apply(event))
-            later.push_back(std::move(event));
+    auto kept = state.queue.begin();
+    for (auto event = state.queue.begin(); event != state.queue.end(); ++event) {
+        if (!intake.Apply(*event)) {
+            if (kept != event)
+                *kept = std::move(*event);
+            ++kept;
+        }
     }
-    state.queue = std::move(later);
+    state.queue.erase(kept, state.queue.end());
 
     state.overlayTouchPhase.Raise();
     state.touchPhase.Raise();

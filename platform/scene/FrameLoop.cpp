@@ -1,6 +1,7 @@
 #include "platform/scene/FrameLoop.h"
 
 #include <array>
+#include <deque>
 #include <exception>
 #include <vector>
 
@@ -18,11 +19,17 @@ namespace {
 struct Hook {
     int id;
     std::function<void()> run;
+    bool removed = false;
 };
 
+// Hooks live in deques, whose elements stay in place when hooks are added at the end; a hook
+// removed while hooks run is only marked, and erased once no phase is running. So a phase runs
+// its hooks where they stand instead of copying the list every frame.
 struct Hooks {
-    std::array<std::vector<Hook>, static_cast<std::size_t>(FrameLoop::Phase::Count)> phases;
+    std::array<std::deque<Hook>, static_cast<std::size_t>(FrameLoop::Phase::Count)> phases;
     int next = 1;
+    int running = 0;
+    bool anyRemoved = false;
 };
 
 Hooks& AllHooks() {
@@ -31,10 +38,20 @@ Hooks& AllHooks() {
 }
 
 void RunHooks(FrameLoop::Phase phase) {
-    // A hook may add or remove hooks; run the ones that were there when the phase began.
-    auto hooks = AllHooks().phases[static_cast<std::size_t>(phase)];
-    for (auto& hook : hooks)
-        FrameLoop::Guard("frame hook", hook.run);
+    // A hook may add or remove hooks; run the ones that were there when the phase began and
+    // are still there.
+    Hooks& hooks = AllHooks();
+    std::deque<Hook>& list = hooks.phases[static_cast<std::size_t>(phase)];
+    const std::size_t count = list.size();
+    ++hooks.running;
+    for (std::size_t i = 0; i < count; ++i)
+        if (!list[i].removed)
+            FrameLoop::Guard("frame hook", list[i].run);
+    if (--hooks.running == 0 && hooks.anyRemoved) {
+        hooks.anyRemoved = false;
+        for (auto& each : hooks.phases)
+            std::erase_if(each, [](const Hook& hook) { return hook.removed; });
+    }
 }
 
 }  // namespace
@@ -57,8 +74,19 @@ int FrameLoop::AddPhaseHook(Phase phase, std::function<void()> hook) {
 }
 
 void FrameLoop::RemovePhaseHook(int id) {
-    for (auto& phase : AllHooks().phases)
-        std::erase_if(phase, [id](const Hook& hook) { return hook.id == id; });
+    Hooks& hooks = AllHooks();
+    for (auto& phase : hooks.phases) {
+        if (hooks.running == 0) {
+            std::erase_if(phase, [id](const Hook& hook) { return hook.id == id; });
+            continue;
+        }
+        for (Hook& hook : phase) {
+            if (hook.id == id) {
+                hook.removed = true;
+                hooks.anyRemoved = true;
+            }
+        }
+    }
 }
 
 void FrameLoop::RunFrame(float realDelta) {

@@ -26,6 +26,8 @@ public:
 
     /// Adds work to a phase; services and hosts register here. Returns an id for removal.
     static int AddPhaseHook(Phase phase, std::function<void()> hook);
+    /// A hook removed while hooks run does not run again, not even later in the same phase; a
+    /// hook added while its phase runs first runs in the next frame.
     static void RemovePhaseHook(int id);
 
     /// Runs `action` in the loop's error guard, logging what escapes it with `where`.

@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <deque>
+#include <functional>
 #include <memory>
 #include <stdexcept>
+#include <string_view>
 #include <unordered_map>
 
 #include "platform/animation/ClipBinding.h"
@@ -20,12 +22,19 @@ namespace Engine {
 
 namespace {
 
+// Lets the sprite table be searched by a string_view, so a lookup of a loaded sprite builds no
+// string.
+struct NameHash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view name) const { return std::hash<std::string_view>{}(name); }
+};
+
 struct State {
     Atlas atlas{""};
     FontLibrary fonts{atlas, Resources::Root().string()};
     TextLayouter text{fonts};
     std::deque<std::unique_ptr<Sprite>> sprites;
-    std::unordered_map<std::string, Sprite*> spritesByPath;
+    std::unordered_map<std::string, Sprite*, NameHash, std::equal_to<>> spritesByPath;
     std::vector<std::string> layers{"Default"};
     std::vector<Renderer*> renderers;
     std::vector<Camera*> cameras;
@@ -106,9 +115,10 @@ const Material& Graphics::DefaultMaterial() {
 
 Sprite* Graphics::LoadSprite(std::string_view path) {
     State& state = TheState();
-    const std::string name(WithoutExtension(path));
-    if (const auto found = state.spritesByPath.find(name); found != state.spritesByPath.end())
+    if (const auto found = state.spritesByPath.find(WithoutExtension(path));
+        found != state.spritesByPath.end())
         return found->second;
+    const std::string name(WithoutExtension(path));
     std::optional<std::filesystem::path> file = Resources::Locate(name, ".svg");
     if (!file)
         file = Resources::Locate(name, ".png");

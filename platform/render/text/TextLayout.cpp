@@ -119,7 +119,9 @@ void ParseColourTags(std::string_view text, const Color& base, std::string& plai
                      std::vector<Color>& colours) {
     plain.clear();
     colours.clear();
-    std::vector<Color> stack{base};
+    // The open colours, kept from call to call: texts are parsed again whenever they change.
+    thread_local std::vector<Color> stack;
+    stack.assign(1, base);
     std::size_t i = 0;
     while (i < text.size()) {
         if (text.substr(i, 3) == "[-]") {

@@ -108,11 +108,20 @@ void UICamera::Notify(Entity* target, const std::function<void(IUIEventReceiver&
 UIWidget* UICamera::Raycast(glm::vec2 pixel) {
     // Sorted in place, front camera first: a steady frame allocates nothing here.
     std::vector<UICamera*>& cameras = State().cameras;
-    std::stable_sort(cameras.begin(), cameras.end(), [](UICamera* a, UICamera* b) {
-        const Camera* ca = a->camera();
-        const Camera* cb = b->camera();
-        return (ca != nullptr ? ca->depth : 0) > (cb != nullptr ? cb->depth : 0);
-    });
+    // An insertion sort: stable like std::stable_sort, without its scratch buffer, and the
+    // list is short and nearly always sorted already.
+    const auto depth = [](UICamera* c) {
+        const Camera* camera = c->camera();
+        return camera != nullptr ? camera->depth : 0;
+    };
+    for (std::size_t i = 1; i < cameras.size(); ++i) {
+        UICamera* moving = cameras[i];
+        const auto movingDepth = depth(moving);
+        std::size_t j = i;
+        for (; j > 0 && depth(cameras[j - 1]) < movingDepth; --j)
+            cameras[j] = cameras[j - 1];
+        cameras[j] = moving;
+    }
     for (UICamera* events : cameras) {
         const Camera* eye = events->camera();
         if (eye == nullptr)

@@ -43,8 +43,14 @@ void UISliceTable::Apply(Sprite& sprite) {
 Sprite* UISprite::sprite() const {
     if (spriteName.empty())
         return nullptr;
-    const std::string path = atlas.empty() ? spriteName : atlas + "/" + spriteName;
-    if (path != resolvedPath || (!resolved && resolved.WasAssigned())) {
+    // Drawn every frame: compare with the resolved path piecewise and build it only on a change.
+    const bool samePath = atlas.empty()
+                              ? resolvedPath == spriteName
+                              : resolvedPath.size() == atlas.size() + 1 + spriteName.size() &&
+                                    resolvedPath.starts_with(atlas) && resolvedPath[atlas.size()] == '/' &&
+                                    resolvedPath.ends_with(spriteName);
+    if (!samePath || (!resolved && resolved.WasAssigned())) {
+        const std::string path = atlas.empty() ? spriteName : atlas + "/" + spriteName;
         resolvedPath = path;
         Sprite* found = Graphics::LoadSprite(path);
         if (found != nullptr)
