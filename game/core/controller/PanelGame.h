@@ -156,6 +156,13 @@ public:
     /// Queues the cash-reward sign-in panel on the first check of a new visit day, once the
     /// first-64 milestone is behind the player and while the service is available.
     void CheckVisit();
+    /// The seven-day attendance calendar's daily check: nothing calls it in this edition,
+    /// whose daily visit offers the cash-reward sign-in instead.
+    void CheckVisit__();
+    /// Pushes a popup of the queue with its own backdrop (unlike `Push`, so that nothing of
+    /// the board is tappable under it); its closing lets the queue go on. Null when the table
+    /// lacks it.
+    Korvo::UIPanelController* PushQueuedPanel(std::string_view id);
     void HideUI();
     void ShowUI();
     void BeforeHide(bool visible) override;

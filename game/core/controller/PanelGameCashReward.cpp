@@ -6,14 +6,19 @@
 #include <algorithm>
 #include <string>
 
+#include "framework/foundation/TimeUtil.h"
 #include "framework/foundation/TweenUtil.h"
+#include "framework/services/AchieveControl.h"
+#include "framework/services/EncryptedPrefs.h"
 #include "framework/ui/navigation/UINavigationController.h"
 #include "framework/ui/navigation/UIPanelController.h"
 #include "game/cashreward/HalvorenSDK.h"
 #include "game/core/analytics/AnalyticHelper.h"
 #include "game/core/board/GameModel.h"
 #include "game/core/controller/PanelGame.h"
+#include "game/core/data/Constants.h"
 #include "game/core/units/UnitBase.h"
+#include "game/screens/collection/PanelAttend.h"
 
 namespace Tallyplunk {
 
@@ -108,18 +113,41 @@ void PanelGame::CheckVisit() {
     if (!bridge.available() || bridge.CheckVisit() <= 0)
         return;
     Engine::Ref<PanelGame> self(this);
-    AddPanelQueue([self]() -> Korvo::UIPanelController* {
-        Korvo::UINavigationController* navigation = self ? self->navigationController() : nullptr;
-        Korvo::UIPanelController* panel =
-            navigation != nullptr ? navigation->PushPanel("halvoren_sign") : nullptr;
-        if (panel != nullptr)
-            panel->onClose.Add(Engine::EventDelegate::Lambda(
-                                   [self] {
-                                       if (self)
-                                           self->CheckPanelQueue();
-                                   },
-                                   self.Get(), nullptr, true),
-                               true);
+    AddPanelQueue([self]() { return self ? self->PushQueuedPanel("halvoren_sign") : nullptr; });
+}
+
+Korvo::UIPanelController* PanelGame::PushQueuedPanel(std::string_view id) {
+    Korvo::UINavigationController* navigation = navigationController();
+    Korvo::UIPanelController* panel = navigation != nullptr ? navigation->PushPanel(id) : nullptr;
+    if (panel == nullptr)
+        return nullptr;
+    Engine::Ref<PanelGame> self(this);
+    panel->onClose.Add(Engine::EventDelegate::Lambda(
+                           [self] {
+                               if (self)
+                                   self->CheckPanelQueue();
+                           },
+                           this, nullptr, true),
+                       true);
+    return panel;
+}
+
+void PanelGame::CheckVisit__() {
+    // The attendance calendar, kept for an edition that offers it instead of the sign-in.
+    if (needCheckTutorialFirstClear64)
+        return;
+    const std::string today = Korvo::TimeUtil::GetYYYYMMDD();
+    const std::string last = Korvo::EncryptedPrefs::GetString("_VISIT");
+    if (!last.empty() && last == today)
+        return;
+    std::int32_t visitDaily = Korvo::AchieveControl::instance().Get("visit_daily", {}, {}, false) + 1;
+    if (visitDaily > Constants::ATTEND_DAYS || visitDaily < 1)
+        visitDaily = 1;
+    Engine::Ref<PanelGame> self(this);
+    AddPanelQueue([self, visitDaily, today]() -> Korvo::UIPanelController* {
+        Korvo::UIPanelController* panel = self ? self->PushQueuedPanel("attend") : nullptr;
+        if (auto* attend = dynamic_cast<PanelAttend*>(panel))
+            attend->Init(visitDaily, today);
         return panel;
     });
 }
