@@ -23,21 +23,9 @@ void HalvorenWidgetAttend::Awake() {
     }
 }
 
-void HalvorenWidgetAttend::Start() {
-    HalvorenSDK& bridge = HalvorenSDK::instance();
-    if (bridge.isInited()) {
-        Init();
-        return;
-    }
-    bridge.AddWidget(*this);
-    entity().SetActive(false);
-}
-
 void HalvorenWidgetAttend::Init() {
-    entity().SetActive(true);
-    if (isInitialized)
+    if (!ShowAndClaimFirstInit())
         return;
-    isInitialized = true;
     HalvorenSDK& bridge = HalvorenSDK::instance();
     Engine::UIButton* button = btnOpen.Get();
     if (bridge.IsFirstPlay()) {
@@ -57,8 +45,7 @@ void HalvorenWidgetAttend::Init() {
 void HalvorenWidgetAttend::OnClick_Open() {
     AnalyticHelper::ReportHalvorenAction(AnalyticHelper::HalvorenActions::openSign, std::nullopt,
                                          std::nullopt);
-    if (Korvo::UINavigationController* navigation = Korvo::UINavigationController::instance())
-        navigation->PushPanel(HalvorenSDK::instance().available() ? "halvoren_sign" : "halvoren_error");
+    PushPanelOrError("halvoren_sign");
 }
 
 }  // namespace Tallyplunk

@@ -13,13 +13,11 @@ public:
     static void Describe(Engine::Fields<HalvorenWidgetAttend>& fields);
 
     Engine::Ref<Engine::UIButton> btnOpen;
-    bool isInitialized = false;
 
     void Init() override;
     void OnClick_Open();
 
     void Awake() override;
-    void Start() override;
     bool WantsUpdates() const override { return false; }
 };
 

@@ -1,7 +1,5 @@
 #include "game/cashreward/HalvorenWidgetCard.h"
 
-#include "framework/ui/navigation/UINavigationController.h"
-#include "framework/ui/navigation/UIPanelController.h"
 #include "game/cashreward/HalvorenSDK.h"
 #include "game/core/analytics/AnalyticHelper.h"
 
@@ -33,21 +31,9 @@ void HalvorenWidgetCard::Awake() {
         loading->SetActive(true);
 }
 
-void HalvorenWidgetCard::Start() {
-    HalvorenSDK& bridge = HalvorenSDK::instance();
-    if (bridge.isInited()) {
-        Init();
-        return;
-    }
-    bridge.AddWidget(*this);
-    entity().SetActive(false);
-}
-
 void HalvorenWidgetCard::Init() {
-    entity().SetActive(true);
-    if (isInitialized)
+    if (!ShowAndClaimFirstInit())
         return;
-    isInitialized = true;
     if (Engine::Entity* loading = widLoading.Get())
         loading->SetActive(false);
     HalvorenSDK& bridge = HalvorenSDK::instance();
@@ -65,8 +51,7 @@ void HalvorenWidgetCard::UpdateCash(std::int32_t amount) {
 void HalvorenWidgetCard::OnClick_Open() {
     AnalyticHelper::ReportHalvorenAction(AnalyticHelper::HalvorenActions::openBalance, std::nullopt,
                                          std::nullopt);
-    if (Korvo::UINavigationController* navigation = Korvo::UINavigationController::instance())
-        navigation->PushPanel(HalvorenSDK::instance().available() ? "halvoren_balance" : "halvoren_error");
+    PushPanelOrError("halvoren_balance");
 }
 
 void HalvorenWidgetCard::OnDestroy() {

@@ -18,14 +18,12 @@ public:
     Engine::Ref<Engine::Entity> widLoading;
     Engine::Ref<Engine::UIButton> btnOpen;
     Engine::Ref<Engine::UILabel> lblCash;
-    bool isInitialized = false;
 
     void Init() override;
     void UpdateCash(std::int32_t amount);
     void OnClick_Open();
 
     void Awake() override;
-    void Start() override;
     /// Stops following the balance when the bridge still exists.
     void OnDestroy() override;
     bool WantsUpdates() const override { return false; }

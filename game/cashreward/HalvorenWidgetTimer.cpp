@@ -37,21 +37,9 @@ void HalvorenWidgetTimer::Awake() {
     }
 }
 
-void HalvorenWidgetTimer::Start() {
-    HalvorenSDK& bridge = HalvorenSDK::instance();
-    if (bridge.isInited()) {
-        Init();
-        return;
-    }
-    bridge.AddWidget(*this);
-    entity().SetActive(false);
-}
-
 void HalvorenWidgetTimer::Init() {
-    entity().SetActive(true);
-    if (isInitialized)
+    if (!ShowAndClaimFirstInit())
         return;
-    isInitialized = true;
     if (HalvorenSDK::instance().GetTRewardTimeRemain() != 0)
         ShowTimer();
     else

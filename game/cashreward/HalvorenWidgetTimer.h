@@ -24,7 +24,6 @@ public:
     Engine::Ref<Engine::UILabel> lblCount;
     Engine::Ref<Engine::UILabel> lblClaim;
     Engine::Ref<Engine::UIButton> btnOpen;
-    bool isInitialized = false;
     std::int32_t duration = 0;
     float elapsed = 0.0f;
     std::int32_t elapsedSeconds = 0;
@@ -38,7 +37,6 @@ public:
     void OnClosedHalvorenPanelReward(bool success);
 
     void Awake() override;
-    void Start() override;
     void Update() override;
 
 private:

@@ -4,13 +4,12 @@
 
 #include "framework/foundation/BehaviourExtension.h"
 #include "framework/foundation/EntityExtension.h"
-#include "framework/foundation/StringUtil.h"
 #include "framework/services/VibrationControl.h"
-#include "framework/ui/widgets/WidgetExtension.h"
 #include "game/core/data/GameData.h"
 #include "game/core/social/AchieveHelper.h"
 #include "game/screens/board/UnitPicture.h"
 #include "game/screens/commerce/NoAdsPurchase.h"
+#include "game/screens/commerce/RewardDisplay.h"
 
 namespace Tallyplunk {
 
@@ -30,20 +29,6 @@ template <class C>
 void SetVisible(const Engine::Ref<C>& part, bool visible) {
     if (C* component = part.Get())
         Korvo::BehaviourExtension::ToggleActive(*component, visible);
-}
-
-/// The item sprite of a reward kind; other kinds keep what the sprite shows.
-const char* RewardSprite(ProductItemType type) {
-    switch (type) {
-        case ProductItemType::coin:
-            return "SkillCoin";
-        case ProductItemType::bomb:
-            return "SkillBomb";
-        case ProductItemType::levelUp:
-            return "SkillLevelup";
-        default:
-            return nullptr;
-    }
 }
 
 }  // namespace
@@ -190,11 +175,7 @@ void PanelLevelUpOdd::InitAdButton(WidgetProductBuy& button) {
 void PanelLevelUpOdd::Init(std::int32_t userLevel, ChestProduct rewardItem) {
     ShowLevel(userLevel);
     reward = rewardItem;
-    if (Engine::UILabel* label = lblAmount.Get())
-        label->SetText(Korvo::StringUtil::Format("+{0}", reward.amount));
-    if (Engine::UISprite* sprite = sprReward.Get())
-        if (const char* name = RewardSprite(reward.type))
-            Korvo::WidgetExtension::ChangeSprite(*sprite, name);
+    RewardDisplay::Show(lblAmount.Get(), sprReward.Get(), reward.type, reward.amount);
     SetAdProduct(ProductInfo(reward.type, 0, reward.amount, Money::DEFAULT_PRICE_AD));
 }
 

@@ -3,6 +3,7 @@
 #include "framework/foundation/EntityExtension.h"
 #include "framework/ui/widgets/WidgetExtension.h"
 #include "game/core/units/UnitLabels.h"
+#include "game/screens/commerce/RewardDisplay.h"
 #include "platform/scene/Entity.h"
 #include "platform/widgets/core/UIWidget.h"
 #include "platform/widgets/text/UILabel.h"
@@ -20,23 +21,8 @@ void CollectionViews::Show(Engine::UIWidget* widget, bool visible) {
         Show(&widget->entity(), visible);
 }
 
-std::string CollectionViews::ItemSpriteName(ProductItemType type) {
-    switch (type) {
-        case ProductItemType::coin:
-            return "SkillCoin";
-        case ProductItemType::bomb:
-            return "SkillBomb";
-        case ProductItemType::levelUp:
-            return "SkillLevelup";
-        default:
-            return {};
-    }
-}
-
 void CollectionViews::ShowItem(Engine::UISprite* sprite, ProductItemType type) {
-    const std::string name = ItemSpriteName(type);
-    if (sprite != nullptr && !name.empty())
-        Korvo::WidgetExtension::ChangeSprite(*sprite, name);
+    RewardDisplay::ShowItem(sprite, type);
 }
 
 void CollectionViews::ShowItem(const std::vector<Engine::Ref<Engine::UISprite>>& sprites,

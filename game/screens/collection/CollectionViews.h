@@ -29,10 +29,8 @@ public:
             Show(widget.Get(), visible);
     }
 
-    /// The sprite name of an item kind: "SkillCoin", "SkillBomb", "SkillLevelup"; empty for
-    /// any other kind.
-    static std::string ItemSpriteName(ProductItemType type);
-    /// Shows the item's art; other kinds leave the sprite as it is.
+    /// Shows the item's art (as the reward panels draw it); other kinds leave the sprite as
+    /// it is.
     static void ShowItem(Engine::UISprite* sprite, ProductItemType type);
     static void ShowItem(const std::vector<Engine::Ref<Engine::UISprite>>& sprites, ProductItemType type);
     /// Shows the crate of a block level (folded to the art there is).

@@ -29,6 +29,10 @@ void RewardDisplay::Show(Engine::UILabel* label, Engine::UISprite* sprite, Produ
                          std::int32_t amount) {
     if (label != nullptr)
         label->SetText(AmountText(amount));
+    ShowItem(sprite, type);
+}
+
+void RewardDisplay::ShowItem(Engine::UISprite* sprite, ProductItemType type) {
     const std::string name = SpriteName(type);
     if (sprite != nullptr && !name.empty())
         Korvo::WidgetExtension::ChangeSprite(*sprite, name);

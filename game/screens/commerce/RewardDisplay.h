@@ -21,6 +21,8 @@ public:
     /// leaves the sprite as it is.
     static void Show(Engine::UILabel* label, Engine::UISprite* sprite, ProductItemType type,
                      std::int32_t amount);
+    /// Writes the item's sprite; another kind of item leaves it as it is.
+    static void ShowItem(Engine::UISprite* sprite, ProductItemType type);
     /// Shows or hides an entity when there is one.
     static void Toggle(const Engine::Ref<Engine::Entity>& entity, bool active);
 };

@@ -1,16 +1,21 @@
 #include "game/screens/front/PanelSplash.h"
 
+#include "framework/ui/fallthrough/FallThroughCatcher.h"
 #include "framework/ui/navigation/UINavigationController.h"
 #include "platform/animation/Animation.h"
 #include "platform/async/Routine.h"
 #include "platform/async/Waits.h"
-#include "platform/widgets/events/UICamera.h"
 
 namespace Tallyplunk {
 
 ENGINE_COMPONENT(PanelSplash);
 
 namespace {
+
+void StopListening(PanelSplash& splash) {
+    if (Korvo::FallThroughCatcher::IsExistInstance())
+        Korvo::FallThroughCatcher::instance().onClick.Remove(&splash, &PanelSplash::OnClick_Screen);
+}
 
 // Ticks of 0.1 s of scaled time until the splash has moved on or is gone.
 Engine::Routine WaitRoutine(Engine::Ref<PanelSplash> splash) {
@@ -27,7 +32,7 @@ Engine::Routine WaitRoutine(Engine::Ref<PanelSplash> splash) {
 void PanelSplash::OnStart() {
     if (Engine::Animation* clip = anim.Get())
         clip->Play();
-    Engine::UICamera::SetFallThrough(&entity());
+    Korvo::FallThroughCatcher::instance().onClick.Add(this, &PanelSplash::OnClick_Screen);
     elapsed = 0.0f;
     waitTask = Engine::TaskHandle::Start(WaitRoutine(Engine::Ref<PanelSplash>(this)));
 }
@@ -51,16 +56,14 @@ void PanelSplash::OnClick_Screen() {
 
 void PanelSplash::MoveToTitle() {
     movedOn = true;
-    if (Engine::UICamera::fallThrough() == &entity())
-        Engine::UICamera::SetFallThrough(nullptr);
+    StopListening(*this);
     if (Korvo::UINavigationController* navigation = navigationController())
         navigation->ChangeScene("Title", false);
 }
 
 void PanelSplash::OnDestroy() {
     waitTask.Stop();
-    if (Engine::UICamera::fallThrough() == &entity())
-        Engine::UICamera::SetFallThrough(nullptr);
+    StopListening(*this);
     PanelBase::OnDestroy();
 }
 

@@ -3,14 +3,13 @@
 #include "game/core/PanelBase.h"
 #include "platform/animation/Animation.h"
 #include "platform/async/TaskHandle.h"
-#include "platform/widgets/events/UIEventReceiver.h"
 
 namespace Tallyplunk {
 
 /// The root panel of the first scene: plays the splash animation, waits and moves on to the
-/// title by itself; a tap that no widget claims moves on at once, but only from
-/// `waitDurationMin` on.
-class PanelSplash : public PanelBase, public Engine::IUIEventReceiver {
+/// title by itself; a tap that no widget claims (heard through the fall-through catcher)
+/// moves on at once, but only from `waitDurationMin` on.
+class PanelSplash : public PanelBase {
 public:
     static void Describe(Engine::Fields<PanelSplash>& fields) {
         PanelBase::Describe(fields);
@@ -29,8 +28,6 @@ public:
 
     /// A tap on the screen: ignored before `waitDurationMin`, else straight to the title.
     void OnClick_Screen();
-    /// The tap arrives here as the fall-through target of the UI camera.
-    void OnClick() override { OnClick_Screen(); }
 
     /// One tick of the wait: true when it moved on to the title.
     bool Tick();

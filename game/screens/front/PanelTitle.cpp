@@ -1,11 +1,11 @@
 #include "game/screens/front/PanelTitle.h"
 
-#include "framework/services/SocialControl.h"
 #include "framework/ui/navigation/UINavigationController.h"
 #include "game/cashreward/HalvorenSDK.h"
 #include "game/core/analytics/AnalyticHelper.h"
 #include "game/core/data/GameData.h"
 #include "game/core/data/GameSettings.h"
+#include "game/core/social/SocialHelper.h"
 #include "game/core/startup/Game.h"
 #include "game/screens/commerce/NoAdsPurchase.h"
 #include "platform/widgets/controls/UIButton.h"
@@ -68,7 +68,8 @@ void PanelTitle::OnClick_NoAds() {
 
 void PanelTitle::OnClick_Leaderboard() {
     Report("rank");
-    Korvo::SocialControl::instance().ShowLeaderboard();
+    if (Korvo::UINavigationController* navigation = navigationController())
+        SocialHelper::OpenLeaderboard(*navigation);
 }
 
 void PanelTitle::OnClick_Chef() {

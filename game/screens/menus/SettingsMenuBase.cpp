@@ -12,6 +12,7 @@
 #include "game/core/data/Constants.h"
 #include "game/core/data/GameData.h"
 #include "game/core/data/GameSettings.h"
+#include "game/core/social/SocialHelper.h"
 #include "game/screens/commerce/NoAdsPurchase.h"
 #include "game/screens/menus/SensitivityScale.h"
 #include "platform/device/Preferences.h"
@@ -238,31 +239,14 @@ void SettingsMenuBase::OnFinishLogin(bool success) {
 
 void SettingsMenuBase::OnClick_Leaderboard() {
     Report("rank");
-    OpenSocialView(true);
+    if (Korvo::UINavigationController* navigation = navigationController())
+        SocialHelper::OpenLeaderboard(*navigation);
 }
 
 void SettingsMenuBase::OnClick_Achievement() {
     Report("achievement");
-    OpenSocialView(false);
-}
-
-void SettingsMenuBase::OpenSocialView(bool leaderboard) {
-    Korvo::UINavigationController* navigation = navigationController();
-    if (navigation == nullptr)
-        return;
-    navigation->ToggleBlockerPanel(true);
-    RegisterLoginHandlers();
-    // The answer is bound to the controller, not to the menu: the blocker must come off even
-    // when the menu has gone meanwhile.
-    Engine::Ref<Korvo::UINavigationController> owner(navigation);
-    auto answer = Korvo::SocialControl::ResultHandler::Lambda([owner](bool) {
-        if (Korvo::UINavigationController* present = owner.Get())
-            present->ToggleBlockerPanel(false);
-    });
-    if (leaderboard)
-        Korvo::SocialControl::instance().ShowLeaderboard(answer);
-    else
-        Korvo::SocialControl::instance().ShowAchievements(answer);
+    if (Korvo::UINavigationController* navigation = navigationController())
+        SocialHelper::OpenAchievement(*navigation);
 }
 
 void SettingsMenuBase::OnChange_SwipeSensibility() {

@@ -139,7 +139,6 @@ protected:
 private:
     void BindDeveloperControls();
     void ShowStoredSensitivity();
-    void OpenSocialView(bool leaderboard);
     void RegisterLoginHandlers();
     void OnStartLogin();
     void OnFinishLogin(bool success);

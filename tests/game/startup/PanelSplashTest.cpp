@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "framework/ui/fallthrough/FallThroughCatcher.h"
 #include "game/screens/front/PanelSplash.h"
 #include "platform/scene/Entity.h"
+#include "platform/scene/FrameLoop.h"
 #include "platform/scene/Scene.h"
 #include "tests/game/support/GameTestSupport.h"
 
@@ -51,6 +53,23 @@ TEST_F(PanelSplashTest, TapFromTheMinimumMovesOnOnceAndTheWaitEnds) {
     const float elapsed = early.elapsed;
     EXPECT_TRUE(early.Tick()) << "moved on at the tap";
     EXPECT_EQ(early.elapsed, elapsed) << "and the wait does not count on";
+}
+
+TEST_F(PanelSplashTest, TheSplashHearsTapsThroughTheFallThroughCatcherUntilItMovesOn) {
+    PanelSplash& splash = MakeSplash(100.0f, 0.5f);
+    splash.entity().SetActive(true);
+    Engine::FrameLoop::RunFrame(1.0f / 60.0f);
+    Korvo::FallThroughCatcher& catcher = Korvo::FallThroughCatcher::instance();
+    ASSERT_EQ(catcher.onClick.Count(), 1u);
+    catcher.onClick.Raise();
+    EXPECT_FALSE(splash.Tick()) << "a tap before the minimum is ignored";
+    for (int tick = 0; tick < 5; ++tick)
+        splash.Tick();
+    catcher.onClick.Raise();
+    const float elapsed = splash.elapsed;
+    EXPECT_TRUE(splash.Tick()) << "the tap moved on";
+    EXPECT_EQ(splash.elapsed, elapsed);
+    EXPECT_EQ(catcher.onClick.Count(), 0u) << "moving on ends the subscription";
 }
 
 }  // namespace
