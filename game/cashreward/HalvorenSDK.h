@@ -130,8 +130,6 @@ public:
     /// claimed in the same frame, so that a kill before the offer panel has closed cannot pay
     /// the day twice.
     void SetVisitDayOfOffer(std::int32_t day) { visitDayOfOffer = day; }
-    std::int32_t GetVisitDayOfOffer() const { return visitDayOfOffer; }
-    std::int32_t GetVisitCount() const { return visitCount.Get(); }
     const std::vector<std::int32_t>& GetVisitClaimed() const { return visitClaimed; }
 
     // ---- Timed reward (memory only: due one period after the bridge's first use in a run).

@@ -58,17 +58,4 @@ void BookList::Init() {
     ScrollViewListBase::Init(GetBookDataList(), made);
 }
 
-void BookList::OnFocusItem(Korvo::ScrollViewItemBase* item) {
-    const auto* entry = item != nullptr ? dynamic_cast<const BookItem::Data*>(item->data().get()) : nullptr;
-    if (entry == nullptr || entry->dataId == curFocusDataId)
-        return;
-    curFocusDataId = entry->dataId;
-    // Copied out first: a hook may clear both.
-    if (!started())
-        if (Hook hook = onInitialize)
-            hook(*entry);
-    if (Hook hook = onFocus)
-        hook(*entry);
-}
-
 }  // namespace Tallyplunk

@@ -5,8 +5,7 @@
 #include <vector>
 
 #include "framework/ui/scroll/ScrollViewItemBase.h"
-#include "framework/ui/scroll/ScrollViewListBase.h"
-#include "platform/scene/Template.h"
+#include "game/screens/collection/CollectionList.h"
 #include "platform/widgets/core/UIWidget.h"
 #include "platform/widgets/text/UILabel.h"
 #include "platform/widgets/visual/UISprite.h"
@@ -54,30 +53,15 @@ public:
 };
 
 /// The recycling list of the unit book: one entry per level made, then a locked one.
-class BookList : public Korvo::ScrollViewListBase {
+class BookList : public CollectionList<BookItem::Data> {
 public:
-    using Hook = std::function<void(const BookItem::Data&)>;
-
-    static void Describe(Engine::Fields<BookList>& fields) {
-        ScrollViewListBase::Describe(fields);
-        fields.Add("itemTemplate", &BookList::itemTemplate);
-    }
-
-    /// Run with the first focused entry before the list has started, and with every newly
-    /// focused entry.
-    Hook onInitialize;
-    Hook onFocus;
-    Engine::Ref<Engine::Template> itemTemplate;
-    int curFocusDataId = -1;
+    static void Describe(Engine::Fields<BookList>& fields) { CollectionList::Describe(fields); }
 
     /// Entries for levels 1 … m, m being the highest level ever made (counts from the stored
     /// counters, 0 where none was written), then the locked entry of level m + 1.
     static std::vector<Korvo::ScrollViewItemBase::Data> GetBookDataList();
     /// Builds the entries and starts the list on the first one.
     void Init();
-
-protected:
-    void OnFocusItem(Korvo::ScrollViewItemBase* item) override;
 };
 
 }  // namespace Tallyplunk

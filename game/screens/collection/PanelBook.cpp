@@ -11,16 +11,8 @@ void PanelBook::OnStart() {
     if (list == nullptr)
         return;
     list->SetDepth(panelDepth() + 2);
-    // The hooks have nothing to follow in the book; they let go of themselves on first use.
-    Engine::Ref<BookList> ref(list);
-    auto clear = [ref](const BookItem::Data&) {
-        if (BookList* alive = ref.Get()) {
-            alive->onInitialize = nullptr;
-            alive->onFocus = nullptr;
-        }
-    };
-    list->onInitialize = clear;
-    list->onFocus = clear;
+    // Nothing on this screen follows the focused row.
+    list->ReleaseHooksOnFirstFocus();
     list->Init();
 }
 

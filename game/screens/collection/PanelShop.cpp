@@ -49,16 +49,8 @@ void PanelShop::OnStart() {
     if (list == nullptr)
         return;
     list->SetDepth(panelDepth() + 2);
-    // Nothing in the shop follows the focused row; the hooks let go of themselves on first use.
-    Engine::Ref<ShopChefList> ref(list);
-    auto clear = [ref](const ShopChefItem::Data&) {
-        if (ShopChefList* alive = ref.Get()) {
-            alive->onInitialize = nullptr;
-            alive->onFocus = nullptr;
-        }
-    };
-    list->onInitialize = clear;
-    list->onFocus = clear;
+    // Nothing on this screen follows the focused row.
+    list->ReleaseHooksOnFirstFocus();
     list->Init();
 }
 

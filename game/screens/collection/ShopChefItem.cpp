@@ -159,16 +159,4 @@ void ShopChefList::OnAddedNewUnit() {
     FocusItem(FocusIndexOf(fresh.back()), true);
 }
 
-void ShopChefList::OnFocusItem(Korvo::ScrollViewItemBase* item) {
-    const auto* row = item != nullptr ? dynamic_cast<const ShopChefItem::Data*>(item->data().get()) : nullptr;
-    if (row == nullptr || row->dataId == curFocusDataId)
-        return;
-    curFocusDataId = row->dataId;
-    if (!started())
-        if (Hook hook = onInitialize)
-            hook(*row);
-    if (Hook hook = onFocus)
-        hook(*row);
-}
-
 }  // namespace Tallyplunk

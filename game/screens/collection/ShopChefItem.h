@@ -5,9 +5,8 @@
 #include <vector>
 
 #include "framework/ui/scroll/ScrollViewItemBase.h"
-#include "framework/ui/scroll/ScrollViewListBase.h"
+#include "game/screens/collection/CollectionList.h"
 #include "platform/scene/Component.h"
-#include "platform/scene/Template.h"
 #include "platform/widgets/controls/UIButton.h"
 #include "platform/widgets/core/UIWidget.h"
 #include "platform/widgets/visual/UISprite.h"
@@ -85,19 +84,9 @@ public:
 
 /// The recycling list of the chef shop: rows of `columns` chefs in the order of every chef,
 /// the default chef first.
-class ShopChefList : public Korvo::ScrollViewListBase {
+class ShopChefList : public CollectionList<ShopChefItem::Data> {
 public:
-    using Hook = std::function<void(const ShopChefItem::Data&)>;
-
-    static void Describe(Engine::Fields<ShopChefList>& fields) {
-        ScrollViewListBase::Describe(fields);
-        fields.Add("itemTemplate", &ShopChefList::itemTemplate);
-    }
-
-    Hook onInitialize;
-    Hook onFocus;
-    Engine::Ref<Engine::Template> itemTemplate;
-    int curFocusDataId = -1;
+    static void Describe(Engine::Fields<ShopChefList>& fields) { CollectionList::Describe(fields); }
 
     /// ceil(n ÷ columns) rows over the chef ids; row r holds ids r·c … r·c + c − 1.
     std::vector<Korvo::ScrollViewItemBase::Data> GetUnitDataList();
@@ -112,9 +101,6 @@ public:
     /// ceil((position + 1) ÷ columns) for a chef id's position in the grid's order.
     int FocusIndexOf(std::int32_t chefId) const;
     int columnCount() const { return columns; }
-
-protected:
-    void OnFocusItem(Korvo::ScrollViewItemBase* item) override;
 };
 
 }  // namespace Tallyplunk

@@ -1,7 +1,6 @@
 #include "game/screens/commerce/VPanelRewardChest.h"
 
 #include "framework/foundation/MathUtil.h"
-#include "framework/ui/animation/AnimationEndListener.h"
 #include "game/core/analytics/AnalyticHelper.h"
 #include "game/core/data/Constants.h"
 #include "game/core/data/GameData.h"
@@ -32,10 +31,6 @@ ChestProduct Draw(const std::vector<ChestProduct>& table, const std::vector<std:
 
 }  // namespace
 
-void VPanelRewardChest::OnAwake() {
-    RewardDisplay::Toggle(widButtons, false);
-}
-
 void VPanelRewardChest::Init(ProductInfo value) {
     VPanelCompleteBuy::Init(value);
     Init(ChestProduct{value.type, value.amount});
@@ -62,28 +57,6 @@ void VPanelRewardChest::Init(ChestProduct reward) {
 
 ChestProduct VPanelRewardChest::PickReward() {
     return Draw(Constants::MORE_CHESTS, Constants::MORE_CHEST_WEIGHTS, Constants::MORE_CHEST_WEIGHT_SUM);
-}
-
-void VPanelRewardChest::OnStart() {
-    VPanelCompleteBuy::OnStart();
-    if (product.type == ProductItemType::coin)
-        ResetCoinButst(GameData::instance().GetCoin(), product.amount);
-    if (Korvo::AnimationEndListener* anim = animChest.Get())
-        anim->Play(Korvo::AnimationEndListener::Callback::Bind(this, &VPanelRewardChest::OnChestOpened));
-    else
-        OnChestOpened();
-}
-
-void VPanelRewardChest::OnChestOpened() {
-    if (product.type == ProductItemType::coin)
-        PlayCoinButst();
-    RewardDisplay::Toggle(widButtons, true);
-    isReady = true;
-}
-
-void VPanelRewardChest::GoBack() {
-    if (isReady && !coinBurstEnabled)
-        OnClick_Close();
 }
 
 void VPanelRewardChest::OnClick_Close() {

@@ -1,11 +1,8 @@
 #pragma once
 
-#include "framework/ui/animation/AnimationEndListener.h"
-#include "game/screens/commerce/VPanelCompleteBuy.h"
+#include "game/screens/commerce/VPanelChestOpening.h"
 #include "game/screens/commerce/WidgetProductBuy.h"
-#include "platform/scene/Entity.h"
-#include "platform/widgets/text/UILabel.h"
-#include "platform/widgets/visual/UISprite.h"
+#include "platform/widgets/controls/UIButton.h"
 
 namespace Tallyplunk {
 
@@ -14,30 +11,19 @@ namespace Tallyplunk {
 /// already queued the reward; the extra is credited by the completion panel configured on
 /// `btnAd`, which closes before this panel does. The back key works only once the chest has
 /// opened (`isReady`) and no burst is pending.
-class VPanelRewardChest : public VPanelCompleteBuy {
+class VPanelRewardChest : public VPanelChestOpening {
 public:
     template <class Self>
     static void Describe(Engine::Fields<Self>& fields) {
-        VPanelCompleteBuy::Describe(fields);
-        fields.Add("lblAmount", &VPanelRewardChest::lblAmount);
-        fields.Add("sprReward", &VPanelRewardChest::sprReward);
-        fields.Add("animChest", &VPanelRewardChest::animChest);
-        fields.Add("widButtons", &VPanelRewardChest::widButtons);
+        VPanelChestOpening::Describe(fields);
         fields.Add("btnAd", &VPanelRewardChest::btnAd);
         fields.Add("btnClaimFree", &VPanelRewardChest::btnClaimFree);
         fields.Method("OnClick_ClaimFree", &VPanelRewardChest::OnClick_ClaimFree);
     }
 
-    Engine::Ref<Engine::UILabel> lblAmount;
-    Engine::Ref<Engine::UISprite> sprReward;
-    Engine::Ref<Korvo::AnimationEndListener> animChest;
-    Engine::Ref<Engine::Entity> widButtons;
     Engine::Ref<WidgetProductBuy> btnAd;
     Engine::Ref<Engine::UIButton> btnClaimFree;
-    /// The chest animation has ended.
-    bool isReady = false;
 
-    void GoBack() override;
     void Init(ProductInfo product) override;
     /// The board's entry for a chest.
     virtual void Init(ChestProduct reward);
@@ -46,12 +32,7 @@ public:
     void OnClick_Close() override;
     void OnClick_ClaimFree();
 
-protected:
-    void OnAwake() override;
-    void OnStart() override;
-
 private:
-    void OnChestOpened();
     void OnExtraClick();
     void OnExtraPurchased(bool success);
     void OnCompleteBuy(bool success);
