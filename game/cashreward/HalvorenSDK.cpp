@@ -135,7 +135,7 @@ void HalvorenSDK::PrepareReward(std::string_view name) {
     reward = Engine::QuarvSdk::ShowCollectWithEvent(eventName);
 }
 
-void HalvorenSDK::ClaimReward(bool watchAd, ClaimCallback callback) {
+void HalvorenSDK::ClaimReward(bool watchAd, const ClaimCallback& callback) {
     if (!reward) {
         // Only an offer panel claims, and it opens only over a showable offer.
         Engine::Log::Warning("[HalvorenSDK] ++ Claim():: no offer");

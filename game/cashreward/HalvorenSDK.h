@@ -110,7 +110,7 @@ public:
     /// pick condition is logged as an error and pays nothing; a blocked one raises no notice.
     /// A "FreePP" claim counts as a used free claim even when it pays nothing. Without a current
     /// offer nothing is paid and no notice is raised.
-    void ClaimReward(bool watchAd, ClaimCallback callback);
+    void ClaimReward(bool watchAd, const ClaimCallback& callback);
     bool HasFreeCount() const;
     void IncrFreeCount();
 

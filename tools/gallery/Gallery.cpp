@@ -104,8 +104,8 @@ bool ParseSize(const std::string& text, int& width, int& height) {
 }
 
 std::filesystem::path FreshDataFolder(const std::string& language, const std::string& subject) {
-    const auto folder = std::filesystem::temp_directory_path() /
-                        fmt::format("tallyplunk-gallery-{}-{}-{}", ::getpid(), language, subject);
+    auto folder = std::filesystem::temp_directory_path() /
+                  fmt::format("tallyplunk-gallery-{}-{}-{}", ::getpid(), language, subject);
     std::filesystem::remove_all(folder);
     return folder;
 }

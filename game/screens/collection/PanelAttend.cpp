@@ -58,7 +58,7 @@ void AttendItemCol::Init(std::int32_t day, const std::vector<ChestProduct>& dayR
     }
 }
 
-void PanelAttend::Init(std::int32_t visitCount, std::string today) {
+void PanelAttend::Init(std::int32_t visitCount, const std::string& today) {
     const auto found = Constants::ATTEND_REWARDS.find(visitCount);
     rewards = found != Constants::ATTEND_REWARDS.end() ? found->second : std::vector<ChestProduct>{};
     GameData& data = GameData::instance();

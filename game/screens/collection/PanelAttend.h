@@ -77,7 +77,7 @@ public:
     /// Grants day `visitCount` (1 to the cycle's length) of today, `today` being the UTC day
     /// key "yyyyMMdd": queues its rewards, draws the days, offers the video, stores the key
     /// under "_VISIT" and the day as the progress "visit_daily".
-    void Init(std::int32_t visitCount, std::string today);
+    void Init(std::int32_t visitCount, const std::string& today);
 
     /// The free claim: shows the rewards once.
     void OnClick_Close();

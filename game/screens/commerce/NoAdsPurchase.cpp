@@ -38,7 +38,7 @@ Panel BeginStoreWait(Korvo::UINavigationController& navigation) {
 
 }  // namespace
 
-void NoAdsPurchase::Run(Korvo::UINavigationController* navigation, Done onDone) {
+void NoAdsPurchase::Run(Korvo::UINavigationController* navigation, const Done& onDone) {
     if (navigation == nullptr)
         return;
     Panel waiting = BeginStoreWait(*navigation);
@@ -59,7 +59,7 @@ void NoAdsPurchase::Run(Korvo::UINavigationController* navigation, Done onDone) 
     Korvo::IAPControl::instance().Purchase("no_ads", Korvo::IAPControl::ResultHandler::Lambda(answer));
 }
 
-void NoAdsPurchase::Restore(Korvo::UINavigationController* navigation, Done onDone) {
+void NoAdsPurchase::Restore(Korvo::UINavigationController* navigation, const Done& onDone) {
     if (navigation == nullptr)
         return;
     Panel waiting = BeginStoreWait(*navigation);

@@ -20,10 +20,10 @@ class NoAdsPurchase {
 public:
     using Done = Engine::Delegate<void(bool success)>;
 
-    static void Run(Korvo::UINavigationController* navigation, Done onDone = {});
+    static void Run(Korvo::UINavigationController* navigation, const Done& onDone = {});
     /// The restore of the option and pause menus: the same waiting panel and blocker around
     /// the store's restore; success removes the waiting panel, failure shows its notice.
-    static void Restore(Korvo::UINavigationController* navigation, Done onDone = {});
+    static void Restore(Korvo::UINavigationController* navigation, const Done& onDone = {});
 };
 
 }  // namespace Tallyplunk

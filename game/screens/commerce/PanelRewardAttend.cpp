@@ -9,7 +9,7 @@ namespace Tallyplunk {
 
 ENGINE_COMPONENT(PanelRewardAttend);
 
-void PanelRewardAttend::Init(ProductInfo value) {
+void PanelRewardAttend::Init(const ProductInfo& value) {
     VPanelCompleteBuy::Init(value);
     Init(std::vector<ChestProduct>{ChestProduct{value.type, value.amount}}, 1);
 }

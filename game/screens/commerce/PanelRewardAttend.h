@@ -35,7 +35,7 @@ public:
     /// The coins the burst adds: multiply × the coin rewards.
     std::int32_t coinIncrAmount = 0;
 
-    void Init(ProductInfo product) override;
+    void Init(const ProductInfo& product) override;
     /// The attendance entry: the rewards of the day, each shown multiplied.
     void Init(const std::vector<ChestProduct>& rewards, std::int32_t multiply);
 

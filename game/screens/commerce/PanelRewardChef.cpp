@@ -40,7 +40,7 @@ void ShowThumbnail(Engine::UISprite& target, std::int32_t id) {
 
 }  // namespace
 
-void PanelRewardChef::Init(ProductInfo value) {
+void PanelRewardChef::Init(const ProductInfo& value) {
     VPanelCompleteBuy::Init(value);
     unitId = product.id != 0 ? product.id : DrawChefNotOwned();
     GameData::instance().AddChef(unitId);

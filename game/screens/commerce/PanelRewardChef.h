@@ -23,7 +23,7 @@ public:
     Engine::Ref<Engine::UISprite> texChef;
     std::int32_t unitId = 0;
 
-    void Init(ProductInfo product) override;
+    void Init(const ProductInfo& product) override;
     void OnClick_Select();
 
 protected:

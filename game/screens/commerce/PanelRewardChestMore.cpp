@@ -9,7 +9,7 @@ namespace Tallyplunk {
 
 ENGINE_COMPONENT(PanelRewardChestMore);
 
-void PanelRewardChestMore::Init(ProductInfo value) {
+void PanelRewardChestMore::Init(const ProductInfo& value) {
     VPanelCompleteBuy::Init(value);
     GameData& data = GameData::instance();
     data.IncrItem(product.type, product.amount, true);

@@ -13,7 +13,7 @@ public:
         VPanelChestOpening::Describe(fields);
     }
 
-    void Init(ProductInfo product) override;
+    void Init(const ProductInfo& product) override;
 };
 
 }  // namespace Tallyplunk

@@ -8,7 +8,7 @@ namespace Tallyplunk {
 
 ENGINE_COMPONENT(PanelRewardCoin);
 
-void PanelRewardCoin::Init(ProductInfo value) {
+void PanelRewardCoin::Init(const ProductInfo& value) {
     VPanelCompleteBuy::Init(value);
     GameData& data = GameData::instance();
     data.IncrItem(product.type, product.amount, true);

@@ -20,7 +20,7 @@ public:
     Engine::Ref<Engine::UILabel> lblAmount;
     Engine::Ref<Engine::Entity> widButtons;
 
-    void Init(ProductInfo product) override;
+    void Init(const ProductInfo& product) override;
 
 protected:
     void OnStart() override;

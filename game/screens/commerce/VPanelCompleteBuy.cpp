@@ -7,7 +7,7 @@
 
 namespace Tallyplunk {
 
-void VPanelCompleteBuy::Init(ProductInfo value) {
+void VPanelCompleteBuy::Init(const ProductInfo& value) {
     product = value;
     hasProduct = true;
     const std::int32_t coins = GameData::instance().GetCoin();

@@ -38,7 +38,7 @@ public:
 
     void GoBack() override;
     /// Stores the product and shows the current coins; a coin product readies a burst.
-    virtual void Init(ProductInfo product);
+    virtual void Init(const ProductInfo& product);
     /// Closes with the closing animation unless a burst is pending or playing.
     virtual void OnClick_Close();
 

@@ -6,7 +6,7 @@ namespace Tallyplunk {
 
 ENGINE_COMPONENT(PanelNeedCoin);
 
-void VPanelNotEnough::Init(ProductInfo value) {
+void VPanelNotEnough::Init(const ProductInfo& value) {
     product = value;
 }
 

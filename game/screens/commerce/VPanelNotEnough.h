@@ -20,7 +20,7 @@ public:
     Engine::Ref<Engine::UIButton> btnClose;
     ProductInfo product;
 
-    virtual void Init(ProductInfo product);
+    virtual void Init(const ProductInfo& product);
     void OnClick_Close();
 
 protected:

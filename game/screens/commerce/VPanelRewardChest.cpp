@@ -31,7 +31,7 @@ ChestProduct Draw(const std::vector<ChestProduct>& table, const std::vector<std:
 
 }  // namespace
 
-void VPanelRewardChest::Init(ProductInfo value) {
+void VPanelRewardChest::Init(const ProductInfo& value) {
     VPanelCompleteBuy::Init(value);
     Init(ChestProduct{value.type, value.amount});
 }

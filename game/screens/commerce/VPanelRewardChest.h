@@ -24,7 +24,7 @@ public:
     Engine::Ref<WidgetProductBuy> btnAd;
     Engine::Ref<Engine::UIButton> btnClaimFree;
 
-    void Init(ProductInfo product) override;
+    void Init(const ProductInfo& product) override;
     /// The board's entry for a chest.
     virtual void Init(ChestProduct reward);
     /// The extra reward offered for a video.

@@ -34,6 +34,7 @@ std::unique_ptr<ProductInfo> CopyOf(const ProductInfo& product) {
 template <class Action, class... A>
 void Call(const Action& action, A... args) {
     // A copy: the callback may replace the button's callbacks or destroy its screen.
+    // NOLINTNEXTLINE(performance-unnecessary-copy-initialization): the copy must outlive the original
     Action copy = action;
     if (copy)
         copy(args...);

@@ -51,7 +51,7 @@ struct CrossPromotionDownload {
         WidgetCrossPromotion* self = widget.Get();
         if (self == nullptr || self->disposed)
             co_return;
-        self->OnDownloaded(bytes, path, std::move(onShow));
+        self->OnDownloaded(bytes, path, onShow);
     }
 };
 
@@ -165,7 +165,7 @@ void WidgetCrossPromotion::PlayVideo(std::function<void(bool)> onShow) {
 }
 
 void WidgetCrossPromotion::OnDownloaded(const std::vector<std::uint8_t>& bytes, const std::string& path,
-                                        std::function<void(bool)> onShow) {
+                                        const std::function<void(bool)>& onShow) {
     if (bytes.empty()) {
         // The widget stays waiting until a `Show` that picks anew.
         if (onShow)

@@ -81,7 +81,7 @@ private:
     /// Plays the cached file; false, with the entity left as it was, when it holds no video.
     bool StartPlayer(const std::string& path);
     void OnDownloaded(const std::vector<std::uint8_t>& bytes, const std::string& path,
-                      std::function<void(bool)> onShow);
+                      const std::function<void(bool)>& onShow);
     void Activate();
     void SetBlocker(bool on) const;
 
