@@ -12,8 +12,8 @@
 #include "game/core/data/GameData.h"
 #include "game/core/startup/G.h"
 #include "game/core/startup/Game.h"
+#include "game/screens/menus/PanelDismissible.h"
 #include "game/screens/menus/PanelOption.h"
-#include "game/screens/menus/PanelResume.h"
 #include "platform/device/Haptics.h"
 #include "platform/device/UrlOpener.h"
 #include "platform/scene/Entity.h"
@@ -288,7 +288,7 @@ TEST_F(MenusPlay, PauseMenuResumesAndRestartsAndAlwaysHandsFalseToTheBoard) {
     EXPECT_EQ(restarted["errors"], Json::array());
 }
 
-TEST_F(MenusPlay, ResumePromptClosesOnItsButtonOrItsBackdropAndOnTheBackKey) {
+TEST_F(MenusPlay, ResumePromptAndStoreNoticesCloseOnTheirButtonTheirBackdropOrTheBackKey) {
     Launch();
     Tallyplunk::PanelGame& board = ToBoard();
     for (const char* close : {"press btnClose", "back"}) {
@@ -299,22 +299,27 @@ TEST_F(MenusPlay, ResumePromptClosesOnItsButtonOrItsBackdropAndOnTheBackKey) {
         EXPECT_EQ(closed["panels"], Json::array({"STATIC"}));
         EXPECT_TRUE(closed["board"]["canAct"].get<bool>());
     }
-    // A prompt without its button is closed by a tap on its backdrop, or by the back key.
-    for (const char* close : {"tap 20 20", "back"}) {
-        SCOPED_TRACE(close);
-        auto* prompt = dynamic_cast<Tallyplunk::PanelResume*>(
-            Korvo::UINavigationController::instance()->PushPanel("resume", Korvo::PanelBackdropType::Gray));
-        ASSERT_NE(prompt, nullptr);
-        // Such a prompt leaves the dimming to the backdrop, which then takes a tap beside the dialog.
-        prompt->btnClose->entity().SetActive(false);
-        prompt->btnClose.Reset();
-        prompt->entity().Find("Dim")->GetComponent<Engine::UIWidget>()->raycastTarget = false;
-        Json open = After({"step 30"});
-        ASSERT_EQ(open["panels"], Json::array({"STATIC", "resume"}));
-        EXPECT_FALSE(Has(open["buttons"], "btnClose"));
-        Json closed = After({close, "step 30"});
-        EXPECT_EQ(closed["panels"], Json::array({"STATIC"}));
-        EXPECT_EQ(closed["errors"], Json::array());
+    // A notice without its button is closed by a tap on its backdrop, or by the back key; the
+    // resume prompt answers the backdrop's click, the store notices the press going down.
+    for (const char* id : {"resume", "complete_buy", "product_restored"}) {
+        for (const char* close : {"tap 20 20", "back"}) {
+            SCOPED_TRACE(std::string(id) + ": " + close);
+            auto* notice = dynamic_cast<Tallyplunk::PanelDismissible*>(
+                Korvo::UINavigationController::instance()->PushPanel(id, Korvo::PanelBackdropType::Gray));
+            ASSERT_NE(notice, nullptr);
+            // Such a notice leaves the dimming to the backdrop, which then takes a tap beside the dialog.
+            if (Engine::UIButton* button = notice->btnClose.Get())
+                button->entity().SetActive(false);
+            notice->btnClose.Reset();
+            if (Engine::Entity* dim = notice->entity().Find("Dim"))
+                dim->GetComponent<Engine::UIWidget>()->raycastTarget = false;
+            Json open = After({"step 30"});
+            ASSERT_EQ(open["panels"], Json::array({"STATIC", id}));
+            EXPECT_FALSE(Has(open["buttons"], "btnClose"));
+            Json closed = After({close, "step 30"});
+            EXPECT_EQ(closed["panels"], Json::array({"STATIC"}));
+            EXPECT_EQ(closed["errors"], Json::array());
+        }
     }
 }
 
