@@ -374,6 +374,50 @@ std::string PanelGame::GetPanelDescription() {
     return StatusItems(true);
 }
 
+void PanelGame::CheckSocial(bool blockUI, bool delay, bool useLoginPanel) {
+    socialConnectWithUIBlocker = blockUI;
+    socialConnectWithPanelSocial = useLoginPanel;
+    if (blockUI)
+        ToggleBlocker(true);
+    if (delay)
+        StartAfterDelay(Engine::Delegate<void()>::Bind(this, &PanelGame::RunSocialCheck), 1);
+    else
+        RunSocialCheck();
+}
+
+bool PanelGame::SocialGone() const {
+    return willDispose() || IsBeingDestroyed() || entity().IsDestroyed() || navigationController() == nullptr;
+}
+
+void PanelGame::RunSocialCheck() {
+    Korvo::SocialControl& social = Korvo::SocialControl::instance();
+    social.ClearLoginHandle();
+    if (SocialGone())
+        return;
+    social.RegistLoginHandle(
+        Engine::Delegate<void()>::Bind(this, &PanelGame::OnSocialStartLogin),
+        Korvo::SocialControl::ResultHandler::Bind(this, &PanelGame::OnSocialFinishLogin));
+    social.Check(Korvo::SocialControl::ResultHandler::Bind(this, &PanelGame::OnSocialChecked));
+}
+
+void PanelGame::OnSocialStartLogin() {
+    if (!SocialGone() && socialConnectWithPanelSocial)
+        navigationController()->PushPanel("social_login", Korvo::PanelBackdropType::None);
+}
+
+void PanelGame::OnSocialFinishLogin(bool /*success*/) {
+    if (!SocialGone() && socialConnectWithPanelSocial)
+        navigationController()->PopPanel();
+}
+
+void PanelGame::OnSocialChecked(bool /*success*/) {
+    if (SocialGone())
+        return;
+    isInitializedSocial = true;
+    if (socialConnectWithUIBlocker)
+        ToggleBlocker(false);
+}
+
 void PanelGame::CheckStore() {
     Engine::Ref<PanelGame> self(this);
     Korvo::IAPControl::instance().Init(Korvo::IAPControl::ResultHandler::Lambda([self](bool) {

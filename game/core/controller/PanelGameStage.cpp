@@ -284,7 +284,7 @@ void PanelGame::MakeStage(std::int32_t newStage, std::vector<UnitData> remainUni
     SaveGameStatus();
     isClear = false;
     isReady = true;
-    Analytics::ReportGameStart(GameMode::Default, GameData::instance().GetCurrPlayingGoal());
+    Analytics::ReportGameStart(Game::mode, GameData::instance().GetCurrPlayingGoal());
     (void)WaitFirstEndOfMovingAsync(Engine::Ref<PanelGame>(this));
 }
 
@@ -320,7 +320,7 @@ void PanelGame::OpenStageStart(std::int32_t forStage, Callback onClose) {
 
 void PanelGame::OnStageClear() {
     GameData& data = GameData::instance();
-    Analytics::ReportGameClear(GameMode::Default, data.GetCurrPlayingGoal());
+    Analytics::ReportGameClear(Game::mode, data.GetCurrPlayingGoal());
     const GameSettings& settings = GameSettings::instance();
     if (needCheckTutorialFirstClear64 && goal >= settings.initialGoalA()) {
         needCheckTutorialFirstClear64 = false;
@@ -484,7 +484,7 @@ std::vector<UnitData> PanelGame::RemoveUnits(std::int32_t forGoal) {
 
 void PanelGame::OnGameOver() {
     GameData& data = GameData::instance();
-    Analytics::ReportGameFail(GameMode::Default, data.GetCurrPlayingGoal());
+    Analytics::ReportGameFail(Game::mode, data.GetCurrPlayingGoal());
     MarkGameUnderWay(false);
     data.ClearGameData();
     data.UpdateBestScore();

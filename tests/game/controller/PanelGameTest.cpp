@@ -315,6 +315,57 @@ TEST_F(PanelGameTest, ThePopupQueueRunsOnWhenThePauseMenuOrTheResumePromptCloses
     }
 }
 
+TEST_F(PanelGameTest, TheSocialCheckTakesTheFacadesAnswerAndLiftsItsBlocker) {
+    Start("style?|1|6|0|1|0|0;1:0:0|0;1:0:7||0:2,0:2|3|0");
+    Korvo::UINavigationController& navigation = *game->navigationController();
+    Engine::Entity& blocker = Engine::Entity::Create("CommonBlocker", &navigation.entity());
+    navigation.blockerPanel = &blocker.AddComponent<Engine::UIPanel>();
+    const struct {
+        bool blockUI;
+        bool delay;
+    } cases[] = {{true, false}, {true, true}, {false, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "blockUI " << c.blockUI << " delay " << c.delay);
+        game->isInitializedSocial = false;
+        game->CheckSocial(c.blockUI, c.delay, true);
+        // A delayed check has not asked yet, and its blocker stays on until the answer.
+        EXPECT_EQ(game->isInitializedSocial, !c.delay);
+        EXPECT_EQ(navigation.isOpenedBlocker(), c.blockUI && c.delay);
+        Frames(2);
+        EXPECT_TRUE(game->isInitializedSocial);
+        EXPECT_FALSE(navigation.isOpenedBlocker());
+        // The facade never starts a login, so the login panel never shows.
+        EXPECT_EQ(navigation.GetPanel("social_login"), nullptr);
+    }
+    // A check that comes due after the board began to close changes nothing.
+    game->isInitializedSocial = false;
+    game->CheckSocial(false, true, false);
+    Engine::Ref<PanelGame> board(game);
+    game->Close(false);
+    Frames(2);
+    EXPECT_FALSE(board && board->isInitializedSocial);
+}
+
+TEST_F(PanelGameTest, AStoredUnitOtherThanABlockIsPlacedOnlyWhenExtrasAreAsked) {
+    Start("style?|1|6|0|1|0|0;1:0:0|0;1:0:7||0:2,0:2|3|0");
+    const struct {
+        const char* token;
+        bool spawnExtraUnit;
+        bool placed;
+    } cases[] = {{"-11;1:3:7", false, false}, {"-11;1:3:7", true, true}, {"0;3:4:7", false, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.token);
+        const std::size_t before = game->model->units.size();
+        UnitBase* unit = game->SpawnSerializedUnit(std::string_view(c.token), c.spawnExtraUnit);
+        EXPECT_EQ(unit != nullptr, c.placed);
+        EXPECT_EQ(game->model->units.size(), before + (c.placed ? 1 : 0));
+        if (unit != nullptr) {
+            EXPECT_EQ(game->model->GetUnit(unit->GetX(), unit->GetY()), UnitRef(unit));
+        }
+    }
+    EXPECT_THROW(game->SpawnSerializedUnit(std::string_view("0;x:1:7"), true), std::invalid_argument);
+}
+
 TEST_F(PanelGameTest, OnlyBlocksCountAsEarnedUnitsOrAsTheGoal) {
     // A chest of the goal's level lies on the board.
     Start("style?|1|6|0|1|0|0;1:0:0|-12;6:4:7||0:2|3|0");
