@@ -297,6 +297,9 @@ private:
     static Engine::Task<> WaitFirstEndOfMovingAsync(Engine::Ref<PanelGame> self);
     /// Gravity and merge passes until neither changes anything; false when the board went.
     static Engine::Task<bool> ResolvePasses(Engine::Ref<PanelGame> self);
+    /// The end both resolve loops share: the passes, the turn's combo, the last wait for the
+    /// motions, the end of the loop and the save; false when the board went meanwhile.
+    static Engine::Task<bool> SettleBoard(Engine::Ref<PanelGame> self, std::int32_t mergeCountBefore);
     void BeginResolve(UnitRef dropped);
     void EndResolve(std::int32_t mergeCountBefore);
     void SpawnNextTurnUnit();
@@ -323,9 +326,20 @@ private:
     void WarnLandingInItemMode(const UnitBase* unit) const;
     void Listen(UnitBase* unit);
     void DropAsCurrent(UnitBase* unit);
+    /// The common end of making and rebuilding a stage: drawing order, chest timer, save.
+    void SettleNewStage();
     std::vector<UnitBase*> GridUnits() const;
     void FinishLevelUp(UnitRef target);
     void FinishMerge(UnitRef mergeTo, std::int32_t amount, std::int32_t limit, bool blocks);
+    /// Moves every unit of `mergeFrom` into `mergeTo`, one combo step each; only the last
+    /// arrival runs `lastArrived`.
+    void AbsorbInto(const std::vector<UnitBase*>& mergeFrom, UnitBase* mergeTo,
+                    std::function<void()> lastArrived);
+    /// The effect, the combo sound and the vibration of a merge or raise, and the drawing order.
+    void CelebrateMerge(UnitBase* merged);
+    /// Pushes a popup without backdrop; null without a navigation controller or when the
+    /// panel table lacks it.
+    Korvo::UIPanelController* PushBare(std::string_view id);
     /// Pushes a popup; a missing one runs `onMissing` at once.
     Korvo::UIPanelController* Push(std::string_view id, Callback onClosed, Callback onMissing = {});
     std::string StatusItems(bool lines);

@@ -402,7 +402,7 @@ void PanelGame::RunSocialCheck() {
 
 void PanelGame::OnSocialStartLogin() {
     if (!SocialGone() && socialConnectWithPanelSocial)
-        navigationController()->PushPanel("social_login", Korvo::PanelBackdropType::None);
+        PushBare("social_login");
 }
 
 void PanelGame::OnSocialFinishLogin(bool /*success*/) {
@@ -444,10 +444,13 @@ void PanelGame::ShowUI() {
             entity->SetActive(true);
 }
 
-Korvo::UIPanelController* PanelGame::Push(std::string_view id, Callback onClosed, Callback onMissing) {
+Korvo::UIPanelController* PanelGame::PushBare(std::string_view id) {
     Korvo::UINavigationController* navigation = navigationController();
-    Korvo::UIPanelController* panel =
-        navigation != nullptr ? navigation->PushPanel(id, Korvo::PanelBackdropType::None) : nullptr;
+    return navigation != nullptr ? navigation->PushPanel(id, Korvo::PanelBackdropType::None) : nullptr;
+}
+
+Korvo::UIPanelController* PanelGame::Push(std::string_view id, Callback onClosed, Callback onMissing) {
+    Korvo::UIPanelController* panel = PushBare(id);
     if (panel == nullptr) {
         // A popup the panel table lacks counts as closed at once.
         if (onMissing)

@@ -174,13 +174,7 @@ void PanelGame::MakeSavedStage(const std::string& data, bool passAppResume) {
     model->units.clear();
     for (const UnitData& unit : remain)
         SpawnSerializedUnit(unit, true);
-    model->ReorderUnits(model->currUnit, true);
-    const bool hasChest = std::any_of(model->units.begin(), model->units.end(), [](const UnitRef& unit) {
-        return unit && unit->GetType() == UnitType::Chest;
-    });
-    env->StartChestTime(!hasChest);
-    SaveGameStatus();
-    isClear = false;
+    SettleNewStage();
     Engine::Ref<PanelGame> self(this);
     auto ready = [self] {
         if (!self)
@@ -276,16 +270,21 @@ void PanelGame::MakeStage(std::int32_t newStage, std::vector<UnitData> remainUni
             spawned[i].first->InitialDrop(spawned[i].second, done);
         }
     }
+    SettleNewStage();
+    isReady = true;
+    Analytics::ReportGameStart(Game::mode, GameData::instance().GetCurrPlayingGoal());
+    (void)WaitFirstEndOfMovingAsync(Engine::Ref<PanelGame>(this));
+}
+
+void PanelGame::SettleNewStage() {
     model->ReorderUnits(model->currUnit, true);
+    // A chest already on the board keeps its timer where it was; a board without one starts it.
     const bool hasChest = std::any_of(model->units.begin(), model->units.end(), [](const UnitRef& unit) {
         return unit && unit->GetType() == UnitType::Chest;
     });
     env->StartChestTime(!hasChest);
     SaveGameStatus();
     isClear = false;
-    isReady = true;
-    Analytics::ReportGameStart(Game::mode, GameData::instance().GetCurrPlayingGoal());
-    (void)WaitFirstEndOfMovingAsync(Engine::Ref<PanelGame>(this));
 }
 
 void PanelGame::DropAsCurrent(UnitBase* unit) {
@@ -497,10 +496,7 @@ void PanelGame::OnGameOver() {
         self->AddPanelQueue([self]() -> Korvo::UIPanelController* {
             if (!self)
                 return nullptr;
-            Korvo::UINavigationController* navigation = self->navigationController();
-            Korvo::UIPanelController* panel =
-                navigation != nullptr ? navigation->PushPanel("game_over", Korvo::PanelBackdropType::None)
-                                      : nullptr;
+            Korvo::UIPanelController* panel = self->PushBare("game_over");
             if (panel == nullptr) {
                 self->OnClose_PanelGameOver(false);
                 return nullptr;
@@ -567,10 +563,7 @@ void PanelGame::CheckLevelUp() {
         AddPanelQueue([self, userLevel, reward]() -> Korvo::UIPanelController* {
             if (!self)
                 return nullptr;
-            Korvo::UINavigationController* navigation = self->navigationController();
-            Korvo::UIPanelController* panel =
-                navigation != nullptr ? navigation->PushPanel("level_up_even", Korvo::PanelBackdropType::None)
-                                      : nullptr;
+            Korvo::UIPanelController* panel = self->PushBare("level_up_even");
             if (panel == nullptr) {
                 // Without the panel the player takes no reward.
                 self->OnClose_PanelLevelUp(0);
@@ -590,10 +583,7 @@ void PanelGame::CheckLevelUp() {
         AddPanelQueue([self, userLevel, reward]() -> Korvo::UIPanelController* {
             if (!self)
                 return nullptr;
-            Korvo::UINavigationController* navigation = self->navigationController();
-            Korvo::UIPanelController* panel =
-                navigation != nullptr ? navigation->PushPanel("level_up_odd", Korvo::PanelBackdropType::None)
-                                      : nullptr;
+            Korvo::UIPanelController* panel = self->PushBare("level_up_odd");
             if (panel == nullptr)
                 return nullptr;
             panel->onClosed.Add(self.Get(), &PanelGame::OnClosed_PanelLevelUp, true);

@@ -15,38 +15,16 @@
 #include "platform/input/Gesture.h"
 #include "platform/widgets/core/UIPanel.h"
 #include "platform/widgets/core/UIRoot.h"
-#include "tests/game/units/UnitTestWorld.h"
+#include "tests/game/controller/BoardControllerWorld.h"
 
 namespace Tallyplunk::Testing {
 namespace {
 
-/// The real board controller over the shipped board template, as the root panel of a
-/// navigation controller, started from a stored board record.
-class PanelGameTest : public UnitTestWorld {
+class PanelGameTest : public BoardControllerWorld {
 protected:
     void Start(const std::string& record) {
-        GameData& data = GameData::instance();
-        data.SetTutorialFlag("tutorial_show");
-        data.SetAgreementShow();
-        data.SetGameData(record);
-        coinsBefore = data.GetCoin();
-        Engine::Entity& root = Engine::Entity::Create("UI Root");
-        root.AddComponent<Engine::UIRoot>();
-        Engine::Entity& panel = Engine::Entity::Create("Board", &root);
-        panel.AddComponent<Engine::UIPanel>();
-        game = &panel.AddComponent<PanelGame>();
-        game->env = env;
-        root.AddComponent<Korvo::UINavigationController>();
-        // A board restored as the first scene asks the player to resume; the test answers at once.
-        ASSERT_TRUE(FramesUntil(
-            [&] {
-                Korvo::UINavigationController* navigation = game->navigationController();
-                if (navigation != nullptr && navigation->topPanelType() == "resume")
-                    navigation->topPanel()->Close(true);
-                return game->CanInteraction();
-            },
-            600))
-            << game->GetPanelDescription();
+        coinsBefore = GameData::instance().GetCoin();
+        StartBoard(record, false);
     }
     /// Moves the falling block over a column and taps: it goes down there.
     void DropAt(std::int32_t column) {
@@ -75,7 +53,6 @@ protected:
         return out;
     }
 
-    PanelGame* game = nullptr;
     std::int32_t coinsBefore = 0;
 };
 
