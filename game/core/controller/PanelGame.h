@@ -178,7 +178,12 @@ public:
     /// `isInitializedSocial`; nothing happens once the board is closing or has lost its
     /// entity or its navigation controller.
     void CheckSocial(bool blockUI, bool delay, bool useLoginPanel);
+    /// Starts the store facade; its answer reaches `OnStoreInitialized`, a restored purchase
+    /// the application's restore handler.
     void CheckStore();
+    /// Marks the store as asked and, unless the board is closing, enables the no-ads button
+    /// exactly while the store can sell and the product is not owned.
+    void OnStoreInitialized(bool success);
     void CheckCrossPromotion() {}
     /// Sets up the board after the consent and tutorial gates.
     void InitGame();
@@ -307,6 +312,7 @@ private:
     void CarryOverCurrentUnit();
     /// Ends item mode releasing the set-aside unit, which then stops being the current unit.
     void ReleaseKeptUnit(bool checkError);
+    static void OnPurchaseRestored(const std::string& productId);
     void RunSocialCheck();
     void OnSocialStartLogin();
     void OnSocialFinishLogin(bool success);
@@ -334,14 +340,14 @@ private:
     /// Moves every unit of `mergeFrom` into `mergeTo`, one combo step each; only the last
     /// arrival runs `lastArrived`.
     void AbsorbInto(const std::vector<UnitBase*>& mergeFrom, UnitBase* mergeTo,
-                    std::function<void()> lastArrived);
+                    const std::function<void()>& lastArrived);
     /// The effect, the combo sound and the vibration of a merge or raise, and the drawing order.
     void CelebrateMerge(UnitBase* merged);
     /// Pushes a popup without backdrop; null without a navigation controller or when the
     /// panel table lacks it.
     Korvo::UIPanelController* PushBare(std::string_view id);
     /// Pushes a popup; a missing one runs `onMissing` at once.
-    Korvo::UIPanelController* Push(std::string_view id, Callback onClosed, Callback onMissing = {});
+    Korvo::UIPanelController* Push(std::string_view id, Callback onClosed, const Callback& onMissing = {});
     std::string StatusItems(bool lines);
 
     Engine::Task<> startTask;

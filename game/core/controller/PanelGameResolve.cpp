@@ -323,7 +323,7 @@ void PanelGame::MergeBlocks(const std::vector<UnitBase*>& mergeFrom, UnitBase* m
 }
 
 void PanelGame::AbsorbInto(const std::vector<UnitBase*>& mergeFrom, UnitBase* mergeTo,
-                           std::function<void()> lastArrived) {
+                           const std::function<void()>& lastArrived) {
     for (std::size_t i = 0; i < mergeFrom.size(); ++i) {
         env->IncrCombo();
         MergeTo(mergeFrom[i], mergeTo->GetLocalPosition(),
@@ -382,7 +382,7 @@ void PanelGame::MergeCoins(const std::vector<UnitBase*>& mergeFrom, UnitBase* me
 UnitBase* PanelGame::MergeTo(UnitBase* unit, glm::vec3 position, std::function<void()> onFinished) {
     Engine::Ref<PanelGame> self(this);
     Engine::Ref<UnitBase> absorbed(unit);
-    unit->MergeTo(position, UnitBase::Callback::Lambda([self, absorbed, onFinished] {
+    unit->MergeTo(position, UnitBase::Callback::Lambda([self, absorbed, onFinished = std::move(onFinished)] {
                       if (!self || !absorbed)
                           return;
                       GameModel& board = *self->model;
@@ -390,7 +390,7 @@ UnitBase* PanelGame::MergeTo(UnitBase* unit, glm::vec3 position, std::function<v
                       if (gone->y >= 0 && board.GetCell(gone->x, gone->y) == gone->hash)
                           board.SetCell(gone->x, gone->y, 0);
                       std::erase(board.units, UnitRef(gone));
-                      board.removedUnits.push_back(gone);
+                      board.removedUnits.emplace_back(gone);
                       if (onFinished)
                           onFinished();
                   }));
@@ -406,7 +406,7 @@ UnitBase* PanelGame::KillUnit(UnitBase* unit, float delay) {
     if (unit->y >= 0 && model->GetCell(unit->x, unit->y) == unit->hash)
         model->SetCell(unit->x, unit->y, 0);
     model->units.erase(found);
-    model->removedUnits.push_back(unit);
+    model->removedUnits.emplace_back(unit);
     unit->Kill(delay);
     return unit;
 }
@@ -438,9 +438,9 @@ void PanelGame::ForceKill(UnitBase* item, UnitBase* target) {
             !unit->isMoving())
             victims.push_back(unit);
     std::vector<UnitRef> leaveOut;
-    leaveOut.push_back(target);
+    leaveOut.emplace_back(target);
     for (UnitBase* victim : victims)
-        leaveOut.push_back(victim);
+        leaveOut.emplace_back(victim);
     SaveGameStatus_ItemBomb(leaveOut);
     KillUnit(target, env->tweenBombDelay());
     SpawnVfxEffect(VfxEffectType::Bomb, target->transform().position(), target->level);

@@ -419,17 +419,22 @@ void PanelGame::OnSocialChecked(bool /*success*/) {
 }
 
 void PanelGame::CheckStore() {
-    Engine::Ref<PanelGame> self(this);
-    Korvo::IAPControl::instance().Init(Korvo::IAPControl::ResultHandler::Lambda([self](bool) {
-        if (!self)
-            return;
-        self->isInitializedStore = true;
-        if (self->willDispose())
-            return;
-        if (Engine::UIButton* button = self->btnNoAds.Get())
-            button->SetEnabled(Korvo::IAPControl::instance().canUse &&
-                               !GameData::instance().IsPurchasedNoAds());
-    }));
+    Korvo::IAPControl::instance().Init(
+        Korvo::IAPControl::ResultHandler::Bind(this, &PanelGame::OnStoreInitialized),
+        Korvo::IAPControl::RestoredHandler::From(&PanelGame::OnPurchaseRestored));
+}
+
+void PanelGame::OnPurchaseRestored(const std::string& productId) {
+    G::OnPurchaseRestored(productId);
+}
+
+void PanelGame::OnStoreInitialized(bool /*success*/) {
+    isInitializedStore = true;
+    if (willDispose())
+        return;
+    if (Engine::UIButton* button = btnNoAds.Get())
+        button->SetIsEnabled(Korvo::IAPControl::instance().canUse &&
+                             !GameData::instance().IsPurchasedNoAds());
 }
 
 void PanelGame::HideUI() {
@@ -449,7 +454,7 @@ Korvo::UIPanelController* PanelGame::PushBare(std::string_view id) {
     return navigation != nullptr ? navigation->PushPanel(id, Korvo::PanelBackdropType::None) : nullptr;
 }
 
-Korvo::UIPanelController* PanelGame::Push(std::string_view id, Callback onClosed, Callback onMissing) {
+Korvo::UIPanelController* PanelGame::Push(std::string_view id, Callback onClosed, const Callback& onMissing) {
     Korvo::UIPanelController* panel = PushBare(id);
     if (panel == nullptr) {
         // A popup the panel table lacks counts as closed at once.

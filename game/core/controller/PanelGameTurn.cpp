@@ -43,7 +43,7 @@ UnitData PanelGame::GetNextUnit(bool onlyBlockType) {
     for (const UnitData& unit : unitQueue)
         if (unit.type == UnitType::Block)
             return unit;
-    unitQueue.push_back(UnitData(UnitType::Block, GetNextBlockUnitLevel(), 0, 0));
+    unitQueue.emplace_back(UnitType::Block, GetNextBlockUnitLevel(), 0, 0);
     return unitQueue.back();
 }
 
@@ -138,7 +138,7 @@ UnitBase* PanelGame::SpawnUnit(UnitType type, std::int32_t level, std::int32_t x
         levelMax = std::max({levelMax, unitLevelMin, level});
         env->PlayAnim_Spawn();
     }
-    model->units.push_back(unit);
+    model->units.emplace_back(unit);
     if (removeNextQueue)
         RemoveNextUnit(type, level);
     unit->entity().SetName(std::string(UnitTypeName(type)) + ":" + std::to_string(level));

@@ -13,6 +13,7 @@
 #include "game/screens/board/PanelStageClear.h"
 #include "game/screens/board/PanelStageStart.h"
 #include "platform/input/Gesture.h"
+#include "platform/widgets/controls/UIButton.h"
 #include "platform/widgets/core/UIPanel.h"
 #include "platform/widgets/core/UIRoot.h"
 #include "tests/game/controller/BoardControllerWorld.h"
@@ -321,6 +322,17 @@ TEST_F(PanelGameTest, TheSocialCheckTakesTheFacadesAnswerAndLiftsItsBlocker) {
     game->Close(false);
     Frames(2);
     EXPECT_FALSE(board && board->isInitializedSocial);
+}
+
+TEST_F(PanelGameTest, AStoreThatCannotSellLeavesTheNoAdsButtonDisabled) {
+    Start("style?|1|6|0|1|0|0;1:0:0|0;1:0:7||0:2,0:2|3|0");
+    Engine::Entity& button = Engine::Entity::Create("btnNoAds", &game->entity());
+    game->btnNoAds = &button.AddComponent<Engine::UIButton>();
+    game->isInitializedStore = false;
+    ASSERT_TRUE(game->btnNoAds->isEnabled());
+    game->CheckStore();
+    EXPECT_TRUE(game->isInitializedStore);
+    EXPECT_FALSE(game->btnNoAds->isEnabled());
 }
 
 TEST_F(PanelGameTest, AStoredUnitOtherThanABlockIsPlacedOnlyWhenExtrasAreAsked) {
