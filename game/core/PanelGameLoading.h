@@ -34,8 +34,6 @@ public:
     /// Stops and drops the pending delayed call.
     void KillDelayCall();
 
-    float processTime() const { return procTime; }
-
     void OnDestroy() override;
 
 private:

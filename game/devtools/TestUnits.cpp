@@ -55,8 +55,10 @@ void TestUnits::MakeBlocks() {
         return;
     Engine::Entity* parent = canvas ? &canvas->entity() : &entity();
     for (std::int32_t i = 0; i < perPage; ++i) {
-        const glm::vec3 at = startPos + glm::vec3(unitSize.x * static_cast<float>(i % cols),
-                                                  unitSize.y * static_cast<float>(i / cols), 0.0f);
+        const std::int32_t column = i % cols;
+        const std::int32_t row = i / cols;  // whole rows: the grid fills row by row
+        const glm::vec3 at = startPos + glm::vec3(unitSize.x * static_cast<float>(column),
+                                                  unitSize.y * static_cast<float>(row), 0.0f);
         Engine::Entity& made = Korvo::TemplateUtil::Instantiate(*block, parent, at, glm::vec3(0.0f));
         if (UnitBlock* unit = made.GetComponent<UnitBlock>())
             blocks.emplace_back(unit);

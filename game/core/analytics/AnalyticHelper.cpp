@@ -40,8 +40,8 @@ std::string AnalyticHelper::NameAt(std::string_view names, std::int32_t index) {
     return std::to_string(index);
 }
 
-void AnalyticHelper::ReportHalvorenAction(HalvorenActions act, std::optional<std::string> ppNameOrigin,
-                                          std::optional<std::string> ppName) {
+void AnalyticHelper::ReportHalvorenAction(HalvorenActions act, const std::optional<std::string>& ppNameOrigin,
+                                          const std::optional<std::string>& ppName) {
     // An absent name still travels, as an empty text.
     AnalyticControl::StringTable parameters{
         {"name", Name(act)}, {"pp1", ppNameOrigin.value_or("")}, {"pp2", ppName.value_or("")}};

@@ -59,8 +59,8 @@ public:
 
     /// The custom event "HALVOREN" with "name", "pp1" (the origin) and "pp2" (the raised
     /// event name); either may be absent.
-    static void ReportHalvorenAction(HalvorenActions act, std::optional<std::string> ppNameOrigin,
-                                     std::optional<std::string> ppName);
+    static void ReportHalvorenAction(HalvorenActions act, const std::optional<std::string>& ppNameOrigin,
+                                     const std::optional<std::string>& ppName);
     /// Sets the analytics user from the social facade's user, then reports the login.
     static void ReportLogin();
     /// AD_CLICK with "name".

@@ -343,10 +343,11 @@ void GameEnvironment::ShowOverlay(Callback onFinish) {
     } else {
         tweenDead.AppendInterval(std::max(0.0f, tweenOverlayDelay) + tweenOverlayDuration);
     }
-    tweenDead.OnComplete([onFinish] {
-        Callback copy = onFinish;
-        if (copy)
-            copy();
+    // Moved out before the call: the callback may end the sequence that holds it.
+    tweenDead.OnComplete([onFinish = std::move(onFinish)]() mutable {
+        Callback call = std::move(onFinish);
+        if (call)
+            call();
     });
 }
 

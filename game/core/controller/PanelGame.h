@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "game/core/PanelBase.h"
@@ -108,6 +109,8 @@ public:
     std::vector<UnitData> nextStageUnits;
     std::vector<UnitData> unitQueue;
     bool isInitializedSocial = false;
+    bool socialConnectWithUIBlocker = false;
+    bool socialConnectWithPanelSocial = false;
     bool isInitializedStore = false;
     std::int32_t ecDropOnly = 0;
     std::int32_t ecBlockP = 0;
@@ -169,7 +172,18 @@ public:
     void AfterShow(bool visible) override;
     std::string GetPanelDescription() override;
     void ResetHalvorenFlags() { ecDropOnly = 0; }
+    /// Asks the social facade for its state, with the input blocker on while it answers when
+    /// `blockUI`, one frame later when `delay`, and with the login waiting panel shown around
+    /// a login that the check starts when `useLoginPanel`. The answer sets
+    /// `isInitializedSocial`; nothing happens once the board is closing or has lost its
+    /// entity or its navigation controller.
+    void CheckSocial(bool blockUI, bool delay, bool useLoginPanel);
+    /// Starts the store facade; its answer reaches `OnStoreInitialized`, a restored purchase
+    /// the application's restore handler.
     void CheckStore();
+    /// Marks the store as asked and, unless the board is closing, enables the no-ads button
+    /// exactly while the store can sell and the product is not owned.
+    void OnStoreInitialized(bool success);
     void CheckCrossPromotion() {}
     /// Sets up the board after the consent and tutorial gates.
     void InitGame();
@@ -210,13 +224,23 @@ public:
     void SaveGameStatus_ItemBomb(const std::vector<UnitRef>& victims);
     /// The record with a level-up item's target already one level up.
     void SaveGameStatus_ItemLevelUp(UnitRef target);
-    UnitBase* SpawnSerializedUnit(const UnitData& unit, bool addToGrid);
+    /// Places a stored unit at its cell; a unit other than a Block only with `spawnExtraUnit`
+    /// (null otherwise).
+    UnitBase* SpawnSerializedUnit(const UnitData& unit, bool spawnExtraUnit);
+    /// The same from a unit token "type;level:x:y"; throws `std::invalid_argument` for a token
+    /// that does not parse.
+    UnitBase* SpawnSerializedUnit(std::string_view token, bool spawnExtraUnit);
 
     // ---- Turn.
     bool CanInteraction() const;
     UnitBase* SpawnUnit(UnitType type, std::int32_t level, std::int32_t x, std::int32_t y,
                         bool removeNextQueue);
+    /// The spawn-row forms of `SpawnUnit`: the head of the queue; a Block of `level` (0 for
+    /// the head of the queue); a given kind; the kind of a `UnitData`.
     UnitBase* SpawnUnit(std::int32_t x, bool removeNextQueue);
+    UnitBase* SpawnUnit(std::int32_t level, std::int32_t x, bool removeNextQueue);
+    UnitBase* SpawnUnit(UnitType type, std::int32_t level, std::int32_t x, bool removeNextQueue);
+    UnitBase* SpawnUnit(const UnitData& data, std::int32_t x, bool removeNextQueue);
     UnitData GetNextUnit(bool onlyBlockType);
     UnitData AddNextUnit(UnitData data, bool clearOthers = false);
     void RemoveNextUnit(UnitType type, std::int32_t level);
@@ -235,7 +259,8 @@ public:
     void ClearRemovedUnits();
     void ResetTouch();
     void ClearTouch();
-    void SpawnVfxEffect(VfxEffectType type, glm::vec3 position, std::int32_t level);
+    void SpawnVfxEffect(VfxEffectType type, glm::vec3 position, std::int32_t level,
+                        GameEnvironment::Callback onFinished = {});
 
     // ---- Resolve.
     void CheckMove(UnitBase* unit);
@@ -277,6 +302,9 @@ private:
     static Engine::Task<> WaitFirstEndOfMovingAsync(Engine::Ref<PanelGame> self);
     /// Gravity and merge passes until neither changes anything; false when the board went.
     static Engine::Task<bool> ResolvePasses(Engine::Ref<PanelGame> self);
+    /// The end both resolve loops share: the passes, the turn's combo, the last wait for the
+    /// motions, the end of the loop and the save; false when the board went meanwhile.
+    static Engine::Task<bool> SettleBoard(Engine::Ref<PanelGame> self, std::int32_t mergeCountBefore);
     void BeginResolve(UnitRef dropped);
     void EndResolve(std::int32_t mergeCountBefore);
     void SpawnNextTurnUnit();
@@ -284,6 +312,13 @@ private:
     void CarryOverCurrentUnit();
     /// Ends item mode releasing the set-aside unit, which then stops being the current unit.
     void ReleaseKeptUnit(bool checkError);
+    static void OnPurchaseRestored(const std::string& productId);
+    void RunSocialCheck();
+    void OnSocialStartLogin();
+    void OnSocialFinishLogin(bool success);
+    void OnSocialChecked(bool success);
+    /// Whether a late social answer may still touch the board.
+    bool SocialGone() const;
     void FlowInit_Start();
     void FlowInit_Agreement();
     void FirstDropMilestone();
@@ -292,13 +327,27 @@ private:
     /// A board game is under way: the back key and the resume prompt reach the board.
     static void MarkGameUnderWay(bool underWay);
     void CollectItemsOnColumn(UnitBase* unit, std::int32_t gx, std::int32_t row);
+    /// Collects a coin or a chest; any other unit, or none, is left alone.
+    void CollectItem(UnitBase* item);
+    void WarnLandingInItemMode(const UnitBase* unit) const;
     void Listen(UnitBase* unit);
     void DropAsCurrent(UnitBase* unit);
+    /// The common end of making and rebuilding a stage: drawing order, chest timer, save.
+    void SettleNewStage();
     std::vector<UnitBase*> GridUnits() const;
     void FinishLevelUp(UnitRef target);
     void FinishMerge(UnitRef mergeTo, std::int32_t amount, std::int32_t limit, bool blocks);
+    /// Moves every unit of `mergeFrom` into `mergeTo`, one combo step each; only the last
+    /// arrival runs `lastArrived`.
+    void AbsorbInto(const std::vector<UnitBase*>& mergeFrom, UnitBase* mergeTo,
+                    const std::function<void()>& lastArrived);
+    /// The effect, the combo sound and the vibration of a merge or raise, and the drawing order.
+    void CelebrateMerge(UnitBase* merged);
+    /// Pushes a popup without backdrop; null without a navigation controller or when the
+    /// panel table lacks it.
+    Korvo::UIPanelController* PushBare(std::string_view id);
     /// Pushes a popup; a missing one runs `onMissing` at once.
-    Korvo::UIPanelController* Push(std::string_view id, Callback onClosed, Callback onMissing = {});
+    Korvo::UIPanelController* Push(std::string_view id, Callback onClosed, const Callback& onMissing = {});
     std::string StatusItems(bool lines);
 
     Engine::Task<> startTask;

@@ -66,7 +66,7 @@ void PanelGame::CheckHalvorenReward(bool checkDropOnly) {
 
 void PanelGame::OpenHalvorenPanelReward(std::string eventName) {
     Engine::Ref<PanelGame> self(this);
-    Korvo::TweenUtil::DelayCall(OFFER_DELAY, [self, eventName] {
+    Korvo::TweenUtil::DelayCall(OFFER_DELAY, [self, eventName = std::move(eventName)] {
         if (!self)
             return;
         self->AddPanelQueue([self, eventName]() -> Korvo::UIPanelController* {

@@ -169,15 +169,9 @@ Engine::Task<> PanelGame::CheckItemUseAsync(Engine::Ref<PanelGame> self) {
     co_await WaitEndOfMovingAsync(self);
     if (!self)
         co_return;
-    const bool alive = co_await ResolvePasses(self);
-    if (!alive)
+    const bool settled = co_await SettleBoard(self, mergeCount);
+    if (!settled)
         co_return;
-    self->env->UpdateCombo();
-    co_await WaitEndOfMovingAsync(self);
-    if (!self)
-        co_return;
-    self->EndResolve(mergeCount);
-    self->SaveGameStatus(true);
     GameModel& board = *self->model;
     const bool dead = board.CheckDead();
     if (dead || self->goal == self->levelMax) {

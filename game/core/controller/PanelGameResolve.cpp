@@ -71,6 +71,20 @@ Engine::Task<bool> PanelGame::ResolvePasses(Engine::Ref<PanelGame> self) {
     co_return false;
 }
 
+Engine::Task<bool> PanelGame::SettleBoard(Engine::Ref<PanelGame> self, std::int32_t mergeCountBefore) {
+    // Awaited into a named value: an await inside a condition is not safe with every compiler.
+    const bool alive = co_await ResolvePasses(self);
+    if (!alive)
+        co_return false;
+    self->env->UpdateCombo();
+    co_await WaitEndOfMovingAsync(self);
+    if (!self)
+        co_return false;
+    self->EndResolve(mergeCountBefore);
+    self->SaveGameStatus(true);
+    co_return true;
+}
+
 Engine::Task<> PanelGame::CheckMoveAsync(Engine::Ref<PanelGame> self, UnitRef unit) {
     if (!self || !self->model)
         co_return;
@@ -80,16 +94,10 @@ Engine::Task<> PanelGame::CheckMoveAsync(Engine::Ref<PanelGame> self, UnitRef un
         co_await WaitEndOfMovingAsync(self);
     if (!self)
         co_return;
-    const bool alive = co_await ResolvePasses(self);
-    if (!alive)
+    const bool settled = co_await SettleBoard(self, mergeCount);
+    if (!settled)
         co_return;
-    self->env->UpdateCombo();
-    co_await WaitEndOfMovingAsync(self);
-    if (!self)
-        co_return;
-    self->EndResolve(mergeCount);
     self->model->CalcActionIds();
-    self->SaveGameStatus(true);
     if (self->model->CheckDead()) {
         self->OnGameOver();
     } else if (self->goal == self->levelMax) {
@@ -288,12 +296,8 @@ bool PanelGame::CheckHitOne(UnitBase* curr) {
         ForceLevelUp(below, curr, VfxEffectType::LevelUpTop);
         ++ecBlockP;
     }
-    if (!isBomb && !isLevelUp) {
-        if (coinUnder)
-            HitCoin(below);
-        else if (chestUnder)
-            HitChest(below);
-    }
+    if (!isBomb && !isLevelUp && (coinUnder || chestUnder))
+        CollectItem(below);
     return true;
 }
 
@@ -311,21 +315,28 @@ void PanelGame::MergeBlocks(const std::vector<UnitBase*>& mergeFrom, UnitBase* m
     env->SpawnScoreEffect(pivotComboMessage.Get(), lvl * n, mergeTo);
     Engine::Ref<PanelGame> self(this);
     Engine::Ref<UnitBase> target(mergeTo);
+    AbsorbInto(mergeFrom, mergeTo, [self, target, n] {
+        if (self && target)
+            self->FinishMerge(UnitRef(target.Get()), n, self->goal, true);
+    });
+    CelebrateMerge(mergeTo);
+}
+
+void PanelGame::AbsorbInto(const std::vector<UnitBase*>& mergeFrom, UnitBase* mergeTo,
+                           const std::function<void()>& lastArrived) {
     for (std::size_t i = 0; i < mergeFrom.size(); ++i) {
         env->IncrCombo();
-        std::function<void()> done;
-        if (i + 1 == mergeFrom.size())
-            done = [self, target, n] {
-                if (self && target)
-                    self->FinishMerge(UnitRef(target.Get()), n, self->goal, true);
-            };
-        MergeTo(mergeFrom[i], mergeTo->GetLocalPosition(), done);
+        MergeTo(mergeFrom[i], mergeTo->GetLocalPosition(),
+                i + 1 == mergeFrom.size() ? lastArrived : std::function<void()>());
     }
-    SpawnVfxEffect(VfxEffectType::Merge, mergeTo->transform().position(), mergeTo->level);
+}
+
+void PanelGame::CelebrateMerge(UnitBase* merged) {
+    SpawnVfxEffect(VfxEffectType::Merge, merged->transform().position(), merged->level);
     Korvo::AudioUtil::PlaySFX(env->GetComboSFX());
     Korvo::VibrationControl::Vibrate(env->GetCombo() < 3 ? Korvo::VibrationStyle::MEDIUM
                                                          : Korvo::VibrationStyle::HEAVY);
-    model->ReorderUnits(mergeTo, false);
+    model->ReorderUnits(merged, false);
 }
 
 void PanelGame::FinishMerge(UnitRef mergeToRef, std::int32_t amount, std::int32_t limit, bool blocks) {
@@ -361,27 +372,17 @@ void PanelGame::MergeCoins(const std::vector<UnitBase*>& mergeFrom, UnitBase* me
         amount += coin->level + 2;
     Engine::Ref<PanelGame> self(this);
     Engine::Ref<UnitBase> target(mergeTo);
-    for (std::size_t i = 0; i < mergeFrom.size(); ++i) {
-        env->IncrCombo();
-        std::function<void()> done;
-        if (i + 1 == mergeFrom.size())
-            done = [self, target, amount] {
-                if (self && target)
-                    self->FinishMerge(UnitRef(target.Get()), amount, -1, false);
-            };
-        MergeTo(mergeFrom[i], mergeTo->GetLocalPosition(), done);
-    }
-    SpawnVfxEffect(VfxEffectType::Merge, mergeTo->transform().position(), mergeTo->level);
-    Korvo::AudioUtil::PlaySFX(env->GetComboSFX());
-    Korvo::VibrationControl::Vibrate(env->GetCombo() < 3 ? Korvo::VibrationStyle::MEDIUM
-                                                         : Korvo::VibrationStyle::HEAVY);
-    model->ReorderUnits(mergeTo, false);
+    AbsorbInto(mergeFrom, mergeTo, [self, target, amount] {
+        if (self && target)
+            self->FinishMerge(UnitRef(target.Get()), amount, -1, false);
+    });
+    CelebrateMerge(mergeTo);
 }
 
 UnitBase* PanelGame::MergeTo(UnitBase* unit, glm::vec3 position, std::function<void()> onFinished) {
     Engine::Ref<PanelGame> self(this);
     Engine::Ref<UnitBase> absorbed(unit);
-    unit->MergeTo(position, UnitBase::Callback::Lambda([self, absorbed, onFinished] {
+    unit->MergeTo(position, UnitBase::Callback::Lambda([self, absorbed, onFinished = std::move(onFinished)] {
                       if (!self || !absorbed)
                           return;
                       GameModel& board = *self->model;
@@ -389,7 +390,7 @@ UnitBase* PanelGame::MergeTo(UnitBase* unit, glm::vec3 position, std::function<v
                       if (gone->y >= 0 && board.GetCell(gone->x, gone->y) == gone->hash)
                           board.SetCell(gone->x, gone->y, 0);
                       std::erase(board.units, UnitRef(gone));
-                      board.removedUnits.push_back(gone);
+                      board.removedUnits.emplace_back(gone);
                       if (onFinished)
                           onFinished();
                   }));
@@ -405,7 +406,7 @@ UnitBase* PanelGame::KillUnit(UnitBase* unit, float delay) {
     if (unit->y >= 0 && model->GetCell(unit->x, unit->y) == unit->hash)
         model->SetCell(unit->x, unit->y, 0);
     model->units.erase(found);
-    model->removedUnits.push_back(unit);
+    model->removedUnits.emplace_back(unit);
     unit->Kill(delay);
     return unit;
 }
@@ -422,11 +423,8 @@ void PanelGame::ForceKill(UnitBase* item, UnitBase* target) {
     }
     if (target->type() != UnitType::Block) {
         // A coin or chest under the bomb is still collected once, so nothing it held is lost.
-        if (target->type() == UnitType::Coin || target->type() == UnitType::Chest) {
-            if (target->type() == UnitType::Coin)
-                HitCoin(target);
-            else
-                HitChest(target);
+        if (target->isCoinOrChest()) {
+            CollectItem(target);
         } else {
             KillUnit(target, env->tweenBombDelay());
             SpawnVfxEffect(VfxEffectType::Bomb, target->transform().position(), target->level);
@@ -440,9 +438,9 @@ void PanelGame::ForceKill(UnitBase* item, UnitBase* target) {
             !unit->isMoving())
             victims.push_back(unit);
     std::vector<UnitRef> leaveOut;
-    leaveOut.push_back(target);
+    leaveOut.emplace_back(target);
     for (UnitBase* victim : victims)
-        leaveOut.push_back(victim);
+        leaveOut.emplace_back(victim);
     SaveGameStatus_ItemBomb(leaveOut);
     KillUnit(target, env->tweenBombDelay());
     SpawnVfxEffect(VfxEffectType::Bomb, target->transform().position(), target->level);
@@ -499,11 +497,7 @@ void PanelGame::FinishLevelUp(UnitRef targetRef) {
     levelMax = std::max(levelMax, target->level);
     GameData::instance().AddEarnedUnit(target->level);
     target->PlayAnim(UnitBase::ANIM_STATE_MERGE_NEW, {}, 0.0f);
-    SpawnVfxEffect(VfxEffectType::Merge, target->transform().position(), target->level);
-    Korvo::AudioUtil::PlaySFX(env->GetComboSFX());
-    Korvo::VibrationControl::Vibrate(env->GetCombo() < 3 ? Korvo::VibrationStyle::MEDIUM
-                                                         : Korvo::VibrationStyle::HEAVY);
-    model->ReorderUnits(target, false);
+    CelebrateMerge(target);
 }
 
 void PanelGame::HitCoin(UnitBase* item) {
@@ -547,10 +541,7 @@ void PanelGame::HitChest(UnitBase* item) {
         self->AddPanelQueue([self, reward]() -> Korvo::UIPanelController* {
             if (!self)
                 return nullptr;
-            Korvo::UINavigationController* navigation = self->navigationController();
-            Korvo::UIPanelController* panel =
-                navigation != nullptr ? navigation->PushPanel("reward_chest", Korvo::PanelBackdropType::None)
-                                      : nullptr;
+            Korvo::UIPanelController* panel = self->PushBare("reward_chest");
             if (auto* chest = dynamic_cast<VPanelRewardChest*>(panel))
                 chest->Init(reward);
             return panel;

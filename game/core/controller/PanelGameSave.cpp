@@ -1,5 +1,8 @@
 // The board controller's save record: the running board written after every change of
 // state, and units rebuilt from a stored record.
+#include <stdexcept>
+#include <string>
+
 #include "game/core/board/BoardSaveRecord.h"
 #include "game/core/board/GameEnvironment.h"
 #include "game/core/board/GameModel.h"
@@ -46,11 +49,17 @@ void PanelGame::SaveGameStatus_ItemLevelUp(UnitRef target) {
         BoardSaveRecord::Format(BoardSaveRecord::FromModel(*model, Values(*this), {}, target)));
 }
 
-UnitBase* PanelGame::SpawnSerializedUnit(const UnitData& unit, bool addToGrid) {
-    UnitBase* spawned = SpawnUnit(unit.type, unit.level, unit.x, addToGrid ? unit.y : -1, false);
-    if (spawned != nullptr && !addToGrid)
-        spawned->SetGridPos(unit.x, unit.y);
-    return spawned;
+UnitBase* PanelGame::SpawnSerializedUnit(const UnitData& unit, bool spawnExtraUnit) {
+    if (unit.type != UnitType::Block && !spawnExtraUnit)
+        return nullptr;
+    return SpawnUnit(unit.type, unit.level, unit.x, unit.y, false);
+}
+
+UnitBase* PanelGame::SpawnSerializedUnit(std::string_view token, bool spawnExtraUnit) {
+    std::optional<UnitData> unit = BoardSaveRecord::ParseUnitToken(token);
+    if (!unit)
+        throw std::invalid_argument("SpawnSerializedUnit:: bad unit token " + std::string(token));
+    return SpawnSerializedUnit(*unit, spawnExtraUnit);
 }
 
 }  // namespace Tallyplunk

@@ -374,18 +374,67 @@ std::string PanelGame::GetPanelDescription() {
     return StatusItems(true);
 }
 
+void PanelGame::CheckSocial(bool blockUI, bool delay, bool useLoginPanel) {
+    socialConnectWithUIBlocker = blockUI;
+    socialConnectWithPanelSocial = useLoginPanel;
+    if (blockUI)
+        ToggleBlocker(true);
+    if (delay)
+        StartAfterDelay(Engine::Delegate<void()>::Bind(this, &PanelGame::RunSocialCheck), 1);
+    else
+        RunSocialCheck();
+}
+
+bool PanelGame::SocialGone() const {
+    return willDispose() || IsBeingDestroyed() || entity().IsDestroyed() || navigationController() == nullptr;
+}
+
+void PanelGame::RunSocialCheck() {
+    Korvo::SocialControl& social = Korvo::SocialControl::instance();
+    social.ClearLoginHandle();
+    if (SocialGone())
+        return;
+    social.RegistLoginHandle(
+        Engine::Delegate<void()>::Bind(this, &PanelGame::OnSocialStartLogin),
+        Korvo::SocialControl::ResultHandler::Bind(this, &PanelGame::OnSocialFinishLogin));
+    social.Check(Korvo::SocialControl::ResultHandler::Bind(this, &PanelGame::OnSocialChecked));
+}
+
+void PanelGame::OnSocialStartLogin() {
+    if (!SocialGone() && socialConnectWithPanelSocial)
+        PushBare("social_login");
+}
+
+void PanelGame::OnSocialFinishLogin(bool /*success*/) {
+    if (!SocialGone() && socialConnectWithPanelSocial)
+        navigationController()->PopPanel();
+}
+
+void PanelGame::OnSocialChecked(bool /*success*/) {
+    if (SocialGone())
+        return;
+    isInitializedSocial = true;
+    if (socialConnectWithUIBlocker)
+        ToggleBlocker(false);
+}
+
 void PanelGame::CheckStore() {
-    Engine::Ref<PanelGame> self(this);
-    Korvo::IAPControl::instance().Init(Korvo::IAPControl::ResultHandler::Lambda([self](bool) {
-        if (!self)
-            return;
-        self->isInitializedStore = true;
-        if (self->willDispose())
-            return;
-        if (Engine::UIButton* button = self->btnNoAds.Get())
-            button->SetEnabled(Korvo::IAPControl::instance().canUse &&
-                               !GameData::instance().IsPurchasedNoAds());
-    }));
+    Korvo::IAPControl::instance().Init(
+        Korvo::IAPControl::ResultHandler::Bind(this, &PanelGame::OnStoreInitialized),
+        Korvo::IAPControl::RestoredHandler::From(&PanelGame::OnPurchaseRestored));
+}
+
+void PanelGame::OnPurchaseRestored(const std::string& productId) {
+    G::OnPurchaseRestored(productId);
+}
+
+void PanelGame::OnStoreInitialized(bool /*success*/) {
+    isInitializedStore = true;
+    if (willDispose())
+        return;
+    if (Engine::UIButton* button = btnNoAds.Get())
+        button->SetIsEnabled(Korvo::IAPControl::instance().canUse &&
+                             !GameData::instance().IsPurchasedNoAds());
 }
 
 void PanelGame::HideUI() {
@@ -400,10 +449,13 @@ void PanelGame::ShowUI() {
             entity->SetActive(true);
 }
 
-Korvo::UIPanelController* PanelGame::Push(std::string_view id, Callback onClosed, Callback onMissing) {
+Korvo::UIPanelController* PanelGame::PushBare(std::string_view id) {
     Korvo::UINavigationController* navigation = navigationController();
-    Korvo::UIPanelController* panel =
-        navigation != nullptr ? navigation->PushPanel(id, Korvo::PanelBackdropType::None) : nullptr;
+    return navigation != nullptr ? navigation->PushPanel(id, Korvo::PanelBackdropType::None) : nullptr;
+}
+
+Korvo::UIPanelController* PanelGame::Push(std::string_view id, Callback onClosed, const Callback& onMissing) {
+    Korvo::UIPanelController* panel = PushBare(id);
     if (panel == nullptr) {
         // A popup the panel table lacks counts as closed at once.
         if (onMissing)

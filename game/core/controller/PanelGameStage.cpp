@@ -174,13 +174,7 @@ void PanelGame::MakeSavedStage(const std::string& data, bool passAppResume) {
     model->units.clear();
     for (const UnitData& unit : remain)
         SpawnSerializedUnit(unit, true);
-    model->ReorderUnits(model->currUnit, true);
-    const bool hasChest = std::any_of(model->units.begin(), model->units.end(), [](const UnitRef& unit) {
-        return unit && unit->GetType() == UnitType::Chest;
-    });
-    env->StartChestTime(!hasChest);
-    SaveGameStatus();
-    isClear = false;
+    SettleNewStage();
     Engine::Ref<PanelGame> self(this);
     auto ready = [self] {
         if (!self)
@@ -224,8 +218,9 @@ void PanelGame::MakeStage(std::int32_t newStage, std::vector<UnitData> remainUni
             return a.y != b.y ? a.y > b.y : a.x < b.x;
         });
         std::vector<UnitData> kinds;
+        kinds.reserve(remainUnits.size());
         for (const UnitData& unit : remainUnits)
-            kinds.push_back(UnitData(unit.type, unit.level, 0, 0));
+            kinds.emplace_back(unit.type, unit.level, 0, 0);
         Korvo::ListExtension::Shuffle(kinds);
         std::vector<std::vector<bool>> marked(static_cast<std::size_t>(rows + 1),
                                               std::vector<bool>(cols, false));
@@ -251,6 +246,7 @@ void PanelGame::MakeStage(std::int32_t newStage, std::vector<UnitData> remainUni
         if (cells.size() != kinds.size())
             Engine::Log::Error("remainUnits.Count != positions.Count");
         std::vector<float> delays;
+        delays.reserve(static_cast<std::size_t>(cols));
         for (std::int32_t i = 0; i < cols; ++i)
             delays.push_back(tweenNextRandomMin + (tweenNextRandomMax - tweenNextRandomMin) /
                                                       static_cast<float>(cols) * static_cast<float>(i));
@@ -276,16 +272,21 @@ void PanelGame::MakeStage(std::int32_t newStage, std::vector<UnitData> remainUni
             spawned[i].first->InitialDrop(spawned[i].second, done);
         }
     }
+    SettleNewStage();
+    isReady = true;
+    Analytics::ReportGameStart(Game::mode, GameData::instance().GetCurrPlayingGoal());
+    (void)WaitFirstEndOfMovingAsync(Engine::Ref<PanelGame>(this));
+}
+
+void PanelGame::SettleNewStage() {
     model->ReorderUnits(model->currUnit, true);
+    // A chest already on the board keeps its timer where it was; a board without one starts it.
     const bool hasChest = std::any_of(model->units.begin(), model->units.end(), [](const UnitRef& unit) {
         return unit && unit->GetType() == UnitType::Chest;
     });
     env->StartChestTime(!hasChest);
     SaveGameStatus();
     isClear = false;
-    isReady = true;
-    Analytics::ReportGameStart(GameMode::Default, GameData::instance().GetCurrPlayingGoal());
-    (void)WaitFirstEndOfMovingAsync(Engine::Ref<PanelGame>(this));
 }
 
 void PanelGame::DropAsCurrent(UnitBase* unit) {
@@ -320,7 +321,7 @@ void PanelGame::OpenStageStart(std::int32_t forStage, Callback onClose) {
 
 void PanelGame::OnStageClear() {
     GameData& data = GameData::instance();
-    Analytics::ReportGameClear(GameMode::Default, data.GetCurrPlayingGoal());
+    Analytics::ReportGameClear(Game::mode, data.GetCurrPlayingGoal());
     const GameSettings& settings = GameSettings::instance();
     if (needCheckTutorialFirstClear64 && goal >= settings.initialGoalA()) {
         needCheckTutorialFirstClear64 = false;
@@ -484,7 +485,7 @@ std::vector<UnitData> PanelGame::RemoveUnits(std::int32_t forGoal) {
 
 void PanelGame::OnGameOver() {
     GameData& data = GameData::instance();
-    Analytics::ReportGameFail(GameMode::Default, data.GetCurrPlayingGoal());
+    Analytics::ReportGameFail(Game::mode, data.GetCurrPlayingGoal());
     MarkGameUnderWay(false);
     data.ClearGameData();
     data.UpdateBestScore();
@@ -497,10 +498,7 @@ void PanelGame::OnGameOver() {
         self->AddPanelQueue([self]() -> Korvo::UIPanelController* {
             if (!self)
                 return nullptr;
-            Korvo::UINavigationController* navigation = self->navigationController();
-            Korvo::UIPanelController* panel =
-                navigation != nullptr ? navigation->PushPanel("game_over", Korvo::PanelBackdropType::None)
-                                      : nullptr;
+            Korvo::UIPanelController* panel = self->PushBare("game_over");
             if (panel == nullptr) {
                 self->OnClose_PanelGameOver(false);
                 return nullptr;
@@ -567,10 +565,7 @@ void PanelGame::CheckLevelUp() {
         AddPanelQueue([self, userLevel, reward]() -> Korvo::UIPanelController* {
             if (!self)
                 return nullptr;
-            Korvo::UINavigationController* navigation = self->navigationController();
-            Korvo::UIPanelController* panel =
-                navigation != nullptr ? navigation->PushPanel("level_up_even", Korvo::PanelBackdropType::None)
-                                      : nullptr;
+            Korvo::UIPanelController* panel = self->PushBare("level_up_even");
             if (panel == nullptr) {
                 // Without the panel the player takes no reward.
                 self->OnClose_PanelLevelUp(0);
@@ -590,10 +585,7 @@ void PanelGame::CheckLevelUp() {
         AddPanelQueue([self, userLevel, reward]() -> Korvo::UIPanelController* {
             if (!self)
                 return nullptr;
-            Korvo::UINavigationController* navigation = self->navigationController();
-            Korvo::UIPanelController* panel =
-                navigation != nullptr ? navigation->PushPanel("level_up_odd", Korvo::PanelBackdropType::None)
-                                      : nullptr;
+            Korvo::UIPanelController* panel = self->PushBare("level_up_odd");
             if (panel == nullptr)
                 return nullptr;
             panel->onClosed.Add(self.Get(), &PanelGame::OnClosed_PanelLevelUp, true);

@@ -43,7 +43,7 @@ UnitData PanelGame::GetNextUnit(bool onlyBlockType) {
     for (const UnitData& unit : unitQueue)
         if (unit.type == UnitType::Block)
             return unit;
-    unitQueue.push_back(UnitData(UnitType::Block, GetNextBlockUnitLevel(), 0, 0));
+    unitQueue.emplace_back(UnitType::Block, GetNextBlockUnitLevel(), 0, 0);
     return unitQueue.back();
 }
 
@@ -99,6 +99,20 @@ UnitBase* PanelGame::SpawnUnit(std::int32_t x, bool removeNextQueue) {
     return SpawnUnit(next.type, next.level, x, 0, removeNextQueue);
 }
 
+UnitBase* PanelGame::SpawnUnit(std::int32_t level, std::int32_t x, bool removeNextQueue) {
+    if (level == 0)
+        return SpawnUnit(x, removeNextQueue);
+    return SpawnUnit(UnitType::Block, level, x, 0, removeNextQueue);
+}
+
+UnitBase* PanelGame::SpawnUnit(UnitType type, std::int32_t level, std::int32_t x, bool removeNextQueue) {
+    return SpawnUnit(type, level, x, 0, removeNextQueue);
+}
+
+UnitBase* PanelGame::SpawnUnit(const UnitData& data, std::int32_t x, bool removeNextQueue) {
+    return SpawnUnit(data.type, data.level, x, 0, removeNextQueue);
+}
+
 UnitBase* PanelGame::SpawnUnit(UnitType type, std::int32_t level, std::int32_t x, std::int32_t y,
                                bool removeNextQueue) {
     if (x == -1)
@@ -124,7 +138,7 @@ UnitBase* PanelGame::SpawnUnit(UnitType type, std::int32_t level, std::int32_t x
         levelMax = std::max({levelMax, unitLevelMin, level});
         env->PlayAnim_Spawn();
     }
-    model->units.push_back(unit);
+    model->units.emplace_back(unit);
     if (removeNextQueue)
         RemoveNextUnit(type, level);
     unit->entity().SetName(std::string(UnitTypeName(type)) + ":" + std::to_string(level));
@@ -143,12 +157,8 @@ void PanelGame::CollectItemsOnColumn(UnitBase* unit, std::int32_t gx, std::int32
         return;
     for (std::int32_t y : env->GetOverlapGridY(unit->GetLocalPosition().y, row)) {
         UnitBase* other = UnitBase::From(model->GetUnit(gx, y));
-        if (other == nullptr || other == unit)
-            continue;
-        if (other->type() == UnitType::Coin)
-            HitCoin(other);
-        else if (other->type() == UnitType::Chest)
-            HitChest(other);
+        if (other != unit)
+            CollectItem(other);
     }
 }
 
@@ -159,12 +169,26 @@ std::string UnitText(const UnitRef& unit) {
 }
 }  // namespace
 
+void PanelGame::WarnLandingInItemMode(const UnitBase* unit) const {
+    if (!model->isItemMode || unit == nullptr)
+        return;
+    Engine::Log::Warning(
+        Korvo::Formatter::Format("OnDropped({0}[{1}:{2}]):: CURR={3} / KEEP={4}",
+                                 {unit->ToString(), std::string(UnitTypeName(unit->type())), unit->level,
+                                  UnitText(model->currUnit), UnitText(model->keepedUnit)}));
+}
+
+void PanelGame::CollectItem(UnitBase* item) {
+    if (item == nullptr)
+        return;
+    if (item->type() == UnitType::Coin)
+        HitCoin(item);
+    else if (item->type() == UnitType::Chest)
+        HitChest(item);
+}
+
 void PanelGame::OnDropped(UnitBase* unit) {
-    if (model->isItemMode && unit != nullptr)
-        Engine::Log::Warning(
-            Korvo::Formatter::Format("OnDropped({0}[{1}:{2}]):: CURR={3} / KEEP={4}",
-                                     {unit->ToString(), std::string(UnitTypeName(unit->type())), unit->level,
-                                      UnitText(model->currUnit), UnitText(model->keepedUnit)}));
+    WarnLandingInItemMode(unit);
     ClearRemovedUnits();
     if (unit == nullptr || !Engine::Ref<UnitBase>(unit))
         return;
@@ -332,11 +356,7 @@ void PanelGame::ForceDrop(UnitBase* unit) {
 void PanelGame::OnDropFinished(UnitBase* unit) {
     if (unit == nullptr)
         return;
-    if (model->isItemMode)
-        Engine::Log::Warning(
-            Korvo::Formatter::Format("OnDropped({0}[{1}:{2}]):: CURR={3} / KEEP={4}",
-                                     {unit->ToString(), std::string(UnitTypeName(unit->type())), unit->level,
-                                      UnitText(model->currUnit), UnitText(model->keepedUnit)}));
+    WarnLandingInItemMode(unit);
     ClearTouch();
     model->currUnit.Reset();
     unit->ClearMotion();
@@ -348,13 +368,8 @@ void PanelGame::OnDropFinished(UnitBase* unit) {
     const std::int32_t row = unit->y;
     CollectItemsOnColumn(unit, gx, row);
     if (gx != unit->x) {
-        if (!unit->isCoinOrChest()) {
-            UnitBase* other = UnitBase::From(model->GetUnit(gx, row));
-            if (other != nullptr && other->type() == UnitType::Coin)
-                HitCoin(other);
-            else if (other != nullptr && other->type() == UnitType::Chest)
-                HitChest(other);
-        }
+        if (!unit->isCoinOrChest())
+            CollectItem(UnitBase::From(model->GetUnit(gx, row)));
         if (row >= 0 && model->GetCell(unit->x, row) == unit->hash)
             model->SetCell(unit->x, row, 0);
         model->SetCell(gx, row, unit->hash);
@@ -385,8 +400,9 @@ void PanelGame::ClearTouch() {
     dragging = dragStarted = touchGestureFired = false;
 }
 
-void PanelGame::SpawnVfxEffect(VfxEffectType type, glm::vec3 position, std::int32_t level) {
-    env->SpawnVfxEffect(type, position, level, {});
+void PanelGame::SpawnVfxEffect(VfxEffectType type, glm::vec3 position, std::int32_t level,
+                               GameEnvironment::Callback onFinished) {
+    env->SpawnVfxEffect(type, position, level, std::move(onFinished));
 }
 
 Engine::Task<> PanelGame::WaitFirstEndOfMovingAsync(Engine::Ref<PanelGame> self) {

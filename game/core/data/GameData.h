@@ -12,6 +12,7 @@
 #include "framework/services/SafeInt.h"
 #include "game/core/analytics/AnalyticHelper.h"
 #include "game/core/data/ProductInfo.h"
+#include "game/core/units/UnitLabels.h"
 
 namespace Tallyplunk {
 
@@ -33,7 +34,10 @@ namespace Tallyplunk {
 ///
 /// The one instance comes from `DataContext<GameData>::instance()`, which runs `Init` before
 /// anyone receives it. Main thread only; nothing here throws.
-class GameData : public Korvo::DataContext<GameData> {
+///
+/// The naming and drawing rules of units (`ConvertLevelToLabel`, `GetUnitSprite`,
+/// `GetUnitTexture`, the chef and guest names) are reached as its static members too.
+class GameData : public Korvo::DataContext<GameData>, public UnitLabels {
 public:
     explicit GameData(Token);
     void Init() override;

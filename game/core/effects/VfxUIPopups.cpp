@@ -23,12 +23,27 @@ using Callback = Engine::Delegate<void()>;
 // The combo words live beside the other combo art.
 constexpr const char* COMBO_FOLDER = "Art/Combo/";
 
-void PlaceAtParent(Engine::Transform& transform) {
-    transform.SetLocalScale(glm::vec3(1.0f));
-    transform.SetLocalPosition(glm::vec3(0.0f));
+}  // namespace
+
+void VfxUIPopup::PlaceAtParent() {
+    transform().SetLocalScale(glm::vec3(1.0f));
+    transform().SetLocalPosition(glm::vec3(0.0f));
 }
 
-}  // namespace
+void VfxUIPopup::PlayOnce(Korvo::AnimationEndListener* player) {
+    if (player != nullptr)
+        player->Play(Callback::Bind(this, &VfxUIPopup::Release));
+    else
+        Release();
+}
+
+void VfxUIPopup::Release() {
+    Korvo::ObjectPoolExtensions::Recycle(entity());
+}
+
+bool VfxUIPopup::IsLive() const {
+    return Korvo::ObjectPoolExtensions::IsSpawned(entity());
+}
 
 void VfxUIComboShow::Describe(Engine::Fields<VfxUIComboShow>& fields) {
     fields.Add("animComboMessage", &VfxUIComboShow::animComboMessage);
@@ -36,25 +51,14 @@ void VfxUIComboShow::Describe(Engine::Fields<VfxUIComboShow>& fields) {
 }
 
 void VfxUIComboShow::Init() {
-    PlaceAtParent(transform());
+    PlaceAtParent();
     const std::int32_t number = Korvo::MathUtil::RandomRange(1, 6);
     if (Engine::SpriteRenderer* message = sprComboMessage.Get()) {
         if (Engine::Sprite* art =
                 Engine::Graphics::LoadSprite(fmt::format("{}combo_{:02}", COMBO_FOLDER, number)))
             message->sprite = art;
     }
-    if (Korvo::AnimationEndListener* player = animComboMessage.Get())
-        player->Play(Callback::Bind(this, &VfxUIComboShow::Release));
-    else
-        Release();
-}
-
-void VfxUIComboShow::Release() {
-    Korvo::ObjectPoolExtensions::Recycle(entity());
-}
-
-bool VfxUIComboShow::IsLive() const {
-    return Korvo::ObjectPoolExtensions::IsSpawned(entity());
+    PlayOnce(animComboMessage.Get());
 }
 
 void VfxUIScorePlus::Describe(Engine::Fields<VfxUIScorePlus>& fields) {
@@ -63,21 +67,10 @@ void VfxUIScorePlus::Describe(Engine::Fields<VfxUIScorePlus>& fields) {
 }
 
 void VfxUIScorePlus::Init(std::int32_t amount) {
-    PlaceAtParent(transform());
+    PlaceAtParent();
     if (Engine::TextMesh* label = lblAmount.Get())
         label->text = fmt::format("+{}", amount);
-    if (Korvo::AnimationEndListener* player = anim.Get())
-        player->Play(Callback::Bind(this, &VfxUIScorePlus::Release));
-    else
-        Release();
-}
-
-void VfxUIScorePlus::Release() {
-    Korvo::ObjectPoolExtensions::Recycle(entity());
-}
-
-bool VfxUIScorePlus::IsLive() const {
-    return Korvo::ObjectPoolExtensions::IsSpawned(entity());
+    PlayOnce(anim.Get());
 }
 
 }  // namespace Tallyplunk

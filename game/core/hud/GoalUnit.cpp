@@ -3,7 +3,6 @@
 #include "framework/ui/animation/AnimationEndListener.h"
 #include "game/core/data/GameData.h"
 #include "game/core/data/GameSettings.h"
-#include "game/core/hud/FigureAnimation.h"
 #include "game/core/units/UnitBlock.h"
 #include "game/core/units/UnitLabels.h"
 #include "platform/render/scene/SpriteRenderer.h"
@@ -14,13 +13,12 @@ namespace Tallyplunk {
 ENGINE_COMPONENT(GoalUnit);
 
 void GoalUnit::Describe(Engine::Fields<GoalUnit>& fields) {
+    BoardFigure::Describe(fields);
     fields.Add("sprFace", &GoalUnit::sprFace);
     fields.Add("sprShadow", &GoalUnit::sprShadow);
     fields.Add("lblLevel", &GoalUnit::lblLevel);
     fields.Add("sprGuest", &GoalUnit::sprGuest);
     fields.Add("animGuest", &GoalUnit::animGuest);
-    fields.Add("labelSize", &GoalUnit::labelSize);
-    fields.Add("labelWidth", &GoalUnit::labelWidth);
 }
 
 void GoalUnit::SetLevel(std::int32_t level) {
@@ -34,18 +32,6 @@ void GoalUnit::SetLevel(std::int32_t level) {
             guest->sprite = art;
     }
     PlayAnim(ANIM_STATE_IDLE);
-}
-
-void GoalUnit::PlayAnim(std::string_view state) {
-    FigureAnimation::Play(animGuest.Get(), state, ANIM_STATE_IDLE, ANIM_STATE_CLEAR);
-}
-
-void GoalUnit::ClearMotion() {
-    ClearMotion_Anim();
-}
-
-void GoalUnit::ClearMotion_Anim() {
-    FigureAnimation::ToIdle(animGuest.Get(), ANIM_STATE_IDLE);
 }
 
 }  // namespace Tallyplunk

@@ -3,8 +3,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "platform/scene/Component.h"
-#include "platform/scene/Fields.h"
+#include "game/core/hud/BoardFigure.h"
 
 namespace Engine {
 class SpriteRenderer;
@@ -19,7 +18,7 @@ namespace Tallyplunk {
 
 /// The guest beside the board with the stage's goal block, and the guest's reactions: cross
 /// at a drop that merged nothing, pleased at a merge, delighted at a stage clear.
-class GoalUnit : public Engine::Component {
+class GoalUnit : public BoardFigure {
 public:
     static constexpr std::string_view ANIM_STATE_IDLE = "LAni_guest_idle";
     static constexpr std::string_view ANIM_STATE_BAD = "LAni_guest_angry";
@@ -28,21 +27,19 @@ public:
 
     static void Describe(Engine::Fields<GoalUnit>& fields);
 
+    GoalUnit() : BoardFigure(ANIM_STATE_IDLE, ANIM_STATE_CLEAR) {}
+
     /// The goal block of the level, the current guest's face, then idle.
     void SetLevel(std::int32_t level);
-    /// As `NextUnit::PlayAnim`.
-    void PlayAnim(std::string_view state);
-    void ClearMotion();
-    void ClearMotion_Anim();
-    bool WantsUpdates() const override { return false; }
 
     Engine::Ref<Engine::SpriteRenderer> sprFace;
     Engine::Ref<Engine::SpriteRenderer> sprShadow;
     Engine::Ref<Engine::TextMesh> lblLevel;
     Engine::Ref<Engine::SpriteRenderer> sprGuest;
     Engine::Ref<Korvo::AnimationEndListener> animGuest;
-    float labelSize = 0.3f;
-    float labelWidth = 0.62f;
+
+protected:
+    Korvo::AnimationEndListener* Animation() const override { return animGuest.Get(); }
 };
 
 }  // namespace Tallyplunk

@@ -4,7 +4,6 @@
 
 #include "framework/ui/animation/AnimationEndListener.h"
 #include "game/core/data/GameSettings.h"
-#include "game/core/hud/FigureAnimation.h"
 #include "game/core/units/UnitBlock.h"
 #include "game/core/units/UnitLabels.h"
 #include "platform/render/scene/SpriteRenderer.h"
@@ -26,6 +25,7 @@ void Show(const Engine::Ref<Engine::Entity>& entity, bool visible) {
 }  // namespace
 
 void NextUnit::Describe(Engine::Fields<NextUnit>& fields) {
+    BoardFigure::Describe(fields);
     fields.Add("widBlock", &NextUnit::widBlock);
     fields.Add("sprBlockFace", &NextUnit::sprBlockFace);
     fields.Add("sprBlockShadow", &NextUnit::sprBlockShadow);
@@ -38,8 +38,6 @@ void NextUnit::Describe(Engine::Fields<NextUnit>& fields) {
     fields.Add("widLevelUpTop", &NextUnit::widLevelUpTop);
     fields.Add("sprChef", &NextUnit::sprChef);
     fields.Add("animChef", &NextUnit::animChef);
-    fields.Add("labelSize", &NextUnit::labelSize);
-    fields.Add("labelWidth", &NextUnit::labelWidth);
 }
 
 void NextUnit::SetLevel(const UnitData& unit) {
@@ -94,18 +92,6 @@ void NextUnit::SetChef(std::int32_t id) {
             chef->sprite = art;
     }
     PlayAnim(ANIM_STATE_IDLE);
-}
-
-void NextUnit::PlayAnim(std::string_view state) {
-    FigureAnimation::Play(animChef.Get(), state, ANIM_STATE_IDLE, ANIM_STATE_CLEAR);
-}
-
-void NextUnit::ClearMotion() {
-    ClearMotion_Anim();
-}
-
-void NextUnit::ClearMotion_Anim() {
-    FigureAnimation::ToIdle(animChef.Get(), ANIM_STATE_IDLE);
 }
 
 }  // namespace Tallyplunk

@@ -4,8 +4,7 @@
 #include <string_view>
 
 #include "game/core/board/UnitType.h"
-#include "platform/scene/Component.h"
-#include "platform/scene/Fields.h"
+#include "game/core/hud/BoardFigure.h"
 
 namespace Engine {
 class Entity;
@@ -21,7 +20,7 @@ namespace Tallyplunk {
 
 /// The chef beside the board, with a speech bubble that previews the next unit of the queue,
 /// and the chef's animations (working when a unit spawns, cheering at a stage clear).
-class NextUnit : public Engine::Component {
+class NextUnit : public BoardFigure {
 public:
     static constexpr std::string_view ANIM_STATE_IDLE = "LAni_chef_idle";
     static constexpr std::string_view ANIM_STATE_WORK = "LAni_chef_working";
@@ -31,6 +30,8 @@ public:
 
     static void Describe(Engine::Fields<NextUnit>& fields);
 
+    NextUnit() : BoardFigure(ANIM_STATE_IDLE, ANIM_STATE_CLEAR) {}
+
     /// Hides every bubble content, keeps the unit and shows its content.
     void SetLevel(const UnitData& unit);
     void HideNext();
@@ -39,12 +40,6 @@ public:
     void ShowNext();
     /// The chef's picture of this id, then idle.
     void SetChef(std::int32_t id);
-    /// Idle stops the figure; the clear clip stays on its last frame; any other clip plays
-    /// and returns to idle.
-    void PlayAnim(std::string_view state);
-    void ClearMotion();
-    void ClearMotion_Anim();
-    bool WantsUpdates() const override { return false; }
 
     Engine::Ref<Engine::Entity> widBlock;
     Engine::Ref<Engine::SpriteRenderer> sprBlockFace;
@@ -58,10 +53,10 @@ public:
     Engine::Ref<Engine::Entity> widLevelUpTop;
     Engine::Ref<Engine::SpriteRenderer> sprChef;
     Engine::Ref<Korvo::AnimationEndListener> animChef;
-    /// The label's largest size and the width it must fit in.
-    float labelSize = 0.3f;
-    float labelWidth = 0.62f;
     UnitData data;
+
+protected:
+    Korvo::AnimationEndListener* Animation() const override { return animChef.Get(); }
 };
 
 }  // namespace Tallyplunk

@@ -45,6 +45,9 @@ public:
     /// The screen-size step of the set-up, on its own for the desktop and tests: screens wider
     /// than 720 get a width of 1080 or 720 with the aspect kept.
     static void InitEngineSetting_Mobile_Android();
+    /// The screen step for the other phone platform: it has nothing to change, and the set-up
+    /// does not run it.
+    static void InitEngineSetting_Mobile_iOS() {}
 
     /// Puts every flag back to its start value (a fresh world in tests).
     static void ResetForTests();

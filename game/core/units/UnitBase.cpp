@@ -35,10 +35,12 @@ bool SameWithin(glm::vec3 a, glm::vec3 b, float threshold) {
            std::fabs(a.z - b.z) <= threshold;
 }
 
-void Call(const UnitBase::Callback& callback) {
-    UnitBase::Callback copy = callback;
-    if (copy)
-        copy();
+// Moved out before the call: the callback may start a motion that replaces the one holding it.
+template <class Delegate, class... Arguments>
+void CallOnce(Delegate& callback, Arguments... arguments) {
+    Delegate call = std::move(callback);
+    if (call)
+        call(arguments...);
 }
 
 }  // namespace
@@ -271,10 +273,10 @@ void UnitBase::ForceDropTo(glm::vec3 pos, Callback onFinished) {
         auto cy = std::make_shared<std::int32_t>(startRow);
         move.OnUpdate([this, cy] { ReportPassedRows(*cy); });
     }
-    move.OnComplete([this, onFinished] {
+    move.OnComplete([this, onFinished = std::move(onFinished)]() mutable {
         IncrActionId();
         isPlayingTween = false;
-        Call(onFinished);
+        CallOnce(onFinished);
     });
 }
 
@@ -292,10 +294,10 @@ void UnitBase::InitialDrop(float delay, Callback onFinished) {
 void UnitBase::InitialDropTo(float toY, float delay, Callback onFinished) {
     Engine::Sequence& move = BeginMove();
     move.Insert(delay > 0.0f ? delay : 0.0f, TweenY(toY, tweenInitialDropDuration, tweenInitialDropEase));
-    move.OnComplete([this, onFinished] {
+    move.OnComplete([this, onFinished = std::move(onFinished)]() mutable {
         IncrActionId();
         isPlayingTween = false;
-        Call(onFinished);
+        CallOnce(onFinished);
     });
 }
 
@@ -303,19 +305,15 @@ void UnitBase::MoveTo(glm::vec3 pos, MoveCallback onFinished) {
     if (SameWithin(GetLocalPosition(), pos, 0.01f)) {
         IncrActionId();
         isPlayingTween = false;
-        MoveCallback copy = onFinished;
-        if (copy)
-            copy(false);
+        CallOnce(onFinished, false);
         return;
     }
     Engine::Sequence& move = BeginMove();
     move.Append(TweenXY({pos.x, pos.y}, tweenMoveDuration, tweenMoveEase));
-    move.OnComplete([this, onFinished] {
+    move.OnComplete([this, onFinished = std::move(onFinished)]() mutable {
         IncrActionId();
         isPlayingTween = false;
-        MoveCallback copy = onFinished;
-        if (copy)
-            copy(true);
+        CallOnce(onFinished, true);
     });
 }
 
@@ -323,9 +321,9 @@ void UnitBase::MergeTo(glm::vec3 pos, Callback onFinished) {
     Engine::Sequence& move = BeginMove();
     move.Insert(0.0f, TweenXY({pos.x, pos.y}, tweenMergeMoveDuration, tweenMergeMoveEase));
     move.Insert(0.0f, TweenScale(tweenMergeScale, tweenMergeScaleDuration, tweenMergeScaleEase));
-    move.OnComplete([this, onFinished] {
+    move.OnComplete([this, onFinished = std::move(onFinished)]() mutable {
         isPlayingTween = false;
-        Call(onFinished);
+        CallOnce(onFinished);
     });
 }
 
@@ -340,9 +338,9 @@ void UnitBase::Kill(glm::vec3 pos, Callback onFinished) {
     Engine::Sequence& move = BeginMove();
     move.Insert(0.0f, TweenXY({pos.x, pos.y}, tweenKillMoveDuration, tweenKillMoveEase));
     move.Insert(0.0f, TweenScale(tweenKillScale, tweenKillScaleDuration, tweenKillScaleEase));
-    move.OnComplete([this, onFinished] {
+    move.OnComplete([this, onFinished = std::move(onFinished)]() mutable {
         isPlayingTween = false;
-        Call(onFinished);
+        CallOnce(onFinished);
     });
 }
 
@@ -425,7 +423,7 @@ void UnitBase::PlayAnim(std::string_view animState, Callback onFinished, float d
     Korvo::AnimationEndListener* player = anim.Get();
     if (player == nullptr) {
         isPlayingAnim = false;
-        Call(onFinished);
+        CallOnce(onFinished);
         return;
     }
     if (animState == ANIM_STATE_IDLE) {
@@ -458,9 +456,9 @@ void UnitBase::PlayAnim(std::string_view animState, Callback onFinished, float d
     isPlayingAnim = true;
     player->Play(delay, animState,
                  Callback::Lambda(
-                     [this, onFinished] {
+                     [this, onFinished = std::move(onFinished)]() mutable {
                          isPlayingAnim = false;
-                         Call(onFinished);
+                         CallOnce(onFinished);
                      },
                      this),
                  1.0f);

@@ -15,8 +15,8 @@ namespace Tallyplunk {
 /// How every place that shows a unit names and draws it: the value label of a block level,
 /// the sprite and texture of a unit, and the sprite and texture names of chefs and guests.
 /// A block of level n stands for the value 2^n; its label shortens large values ("4K",
-/// "2048T", "4AA"). These are the saved player data's static rules (`GameData` forwards to
-/// them). Main thread only; the label cache is not locked.
+/// "2048T", "4AA"). These are the saved player data's static rules (`GameData` derives them). Main thread
+/// only; the label cache is not locked.
 class UnitLabels {
 public:
     /// The value label of a block level: "" below level 1, "2" … "2048" for levels 1 to 11,

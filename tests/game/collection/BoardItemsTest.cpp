@@ -12,38 +12,15 @@
 #include "platform/render/scene/Camera.h"
 #include "platform/widgets/core/UIPanel.h"
 #include "platform/widgets/core/UIRoot.h"
-#include "tests/game/units/UnitTestWorld.h"
+#include "tests/game/controller/BoardControllerWorld.h"
 
 namespace Tallyplunk::Testing {
 namespace {
 
-/// The real board controller as the root panel of a navigation controller, with the shipped
-/// panel table, so that its items open the real item screen.
-class BoardItemsTest : public UnitTestWorld {
+/// The board with the shipped panel table, so that its items open the real item screen.
+class BoardItemsTest : public BoardControllerWorld {
 protected:
-    void Start(const std::string& record) {
-        GameData& data = GameData::instance();
-        data.SetTutorialFlag("tutorial_show");
-        data.SetAgreementShow();
-        data.SetGameData(record);
-        Engine::Entity& root = Engine::Entity::Create("UI Root");
-        root.AddComponent<Engine::UIRoot>();
-        Engine::Entity& panel = Engine::Entity::Create("Board", &root);
-        panel.AddComponent<Engine::UIPanel>();
-        game = &panel.AddComponent<PanelGame>();
-        game->env = env;
-        for (VWidgetUseItem* item : board->GetComponentsInChildren<VWidgetUseItem>())
-            game->btnUseItem.emplace_back(item);
-        navigation = &root.AddComponent<Korvo::UINavigationController>();
-        // A board restored as the first scene asks the player to resume; the test answers at once.
-        ASSERT_TRUE(FramesUntil(
-            [&] {
-                if (navigation->topPanelType() == "resume")
-                    navigation->topPanel()->Close(true);
-                return game->CanInteraction() && game->CanUseItem();
-            },
-            600));
-    }
+    void Start(const std::string& record) { StartBoard(record, true); }
     /// The item screen once it has opened and bound itself to the board.
     PanelItemUse* OpenedItemScreen() {
         PanelItemUse* screen = nullptr;
@@ -74,9 +51,6 @@ protected:
                            std::to_string(unit->GetLevel()) + " ";
         return out;
     }
-
-    PanelGame* game = nullptr;
-    Korvo::UINavigationController* navigation = nullptr;
 };
 
 TEST_F(BoardItemsTest, TheBoardsBombGoesThroughTheItemScreenAndACancelSpendsNothing) {

@@ -13,40 +13,19 @@
 #include "game/screens/board/PanelStageClear.h"
 #include "game/screens/board/PanelStageStart.h"
 #include "platform/input/Gesture.h"
+#include "platform/widgets/controls/UIButton.h"
 #include "platform/widgets/core/UIPanel.h"
 #include "platform/widgets/core/UIRoot.h"
-#include "tests/game/units/UnitTestWorld.h"
+#include "tests/game/controller/BoardControllerWorld.h"
 
 namespace Tallyplunk::Testing {
 namespace {
 
-/// The real board controller over the shipped board template, as the root panel of a
-/// navigation controller, started from a stored board record.
-class PanelGameTest : public UnitTestWorld {
+class PanelGameTest : public BoardControllerWorld {
 protected:
     void Start(const std::string& record) {
-        GameData& data = GameData::instance();
-        data.SetTutorialFlag("tutorial_show");
-        data.SetAgreementShow();
-        data.SetGameData(record);
-        coinsBefore = data.GetCoin();
-        Engine::Entity& root = Engine::Entity::Create("UI Root");
-        root.AddComponent<Engine::UIRoot>();
-        Engine::Entity& panel = Engine::Entity::Create("Board", &root);
-        panel.AddComponent<Engine::UIPanel>();
-        game = &panel.AddComponent<PanelGame>();
-        game->env = env;
-        root.AddComponent<Korvo::UINavigationController>();
-        // A board restored as the first scene asks the player to resume; the test answers at once.
-        ASSERT_TRUE(FramesUntil(
-            [&] {
-                Korvo::UINavigationController* navigation = game->navigationController();
-                if (navigation != nullptr && navigation->topPanelType() == "resume")
-                    navigation->topPanel()->Close(true);
-                return game->CanInteraction();
-            },
-            600))
-            << game->GetPanelDescription();
+        coinsBefore = GameData::instance().GetCoin();
+        StartBoard(record, false);
     }
     /// Moves the falling block over a column and taps: it goes down there.
     void DropAt(std::int32_t column) {
@@ -75,7 +54,6 @@ protected:
         return out;
     }
 
-    PanelGame* game = nullptr;
     std::int32_t coinsBefore = 0;
 };
 
@@ -313,6 +291,68 @@ TEST_F(PanelGameTest, ThePopupQueueRunsOnWhenThePauseMenuOrTheResumePromptCloses
         EXPECT_EQ(ran, 1);
         EXPECT_TRUE(game->panelQueue.empty());
     }
+}
+
+TEST_F(PanelGameTest, TheSocialCheckTakesTheFacadesAnswerAndLiftsItsBlocker) {
+    Start("style?|1|6|0|1|0|0;1:0:0|0;1:0:7||0:2,0:2|3|0");
+    Korvo::UINavigationController& navigation = *game->navigationController();
+    Engine::Entity& blocker = Engine::Entity::Create("CommonBlocker", &navigation.entity());
+    navigation.blockerPanel = &blocker.AddComponent<Engine::UIPanel>();
+    const struct {
+        bool blockUI;
+        bool delay;
+    } cases[] = {{true, false}, {true, true}, {false, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "blockUI " << c.blockUI << " delay " << c.delay);
+        game->isInitializedSocial = false;
+        game->CheckSocial(c.blockUI, c.delay, true);
+        // A delayed check has not asked yet, and its blocker stays on until the answer.
+        EXPECT_EQ(game->isInitializedSocial, !c.delay);
+        EXPECT_EQ(navigation.isOpenedBlocker(), c.blockUI && c.delay);
+        Frames(2);
+        EXPECT_TRUE(game->isInitializedSocial);
+        EXPECT_FALSE(navigation.isOpenedBlocker());
+        // The facade never starts a login, so the login panel never shows.
+        EXPECT_EQ(navigation.GetPanel("social_login"), nullptr);
+    }
+    // A check that comes due after the board began to close changes nothing.
+    game->isInitializedSocial = false;
+    game->CheckSocial(false, true, false);
+    Engine::Ref<PanelGame> board(game);
+    game->Close(false);
+    Frames(2);
+    EXPECT_FALSE(board && board->isInitializedSocial);
+}
+
+TEST_F(PanelGameTest, AStoreThatCannotSellLeavesTheNoAdsButtonDisabled) {
+    Start("style?|1|6|0|1|0|0;1:0:0|0;1:0:7||0:2,0:2|3|0");
+    Engine::Entity& button = Engine::Entity::Create("btnNoAds", &game->entity());
+    game->btnNoAds = &button.AddComponent<Engine::UIButton>();
+    game->isInitializedStore = false;
+    ASSERT_TRUE(game->btnNoAds->isEnabled());
+    game->CheckStore();
+    EXPECT_TRUE(game->isInitializedStore);
+    EXPECT_FALSE(game->btnNoAds->isEnabled());
+}
+
+TEST_F(PanelGameTest, AStoredUnitOtherThanABlockIsPlacedOnlyWhenExtrasAreAsked) {
+    Start("style?|1|6|0|1|0|0;1:0:0|0;1:0:7||0:2,0:2|3|0");
+    const struct {
+        const char* token;
+        bool spawnExtraUnit;
+        bool placed;
+    } cases[] = {{"-11;1:3:7", false, false}, {"-11;1:3:7", true, true}, {"0;3:4:7", false, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.token);
+        const std::size_t before = game->model->units.size();
+        UnitBase* unit = game->SpawnSerializedUnit(std::string_view(c.token), c.spawnExtraUnit);
+        EXPECT_EQ(unit != nullptr, c.placed);
+        EXPECT_EQ(game->model->units.size(), before + (c.placed ? 1 : 0));
+        if (unit != nullptr) {
+            EXPECT_EQ(game->model->GetUnit(unit->GetX(), unit->GetY()), UnitRef(unit));
+        }
+    }
+    EXPECT_THROW(game->SpawnSerializedUnit(std::string_view("0;x:1:7"), true), std::invalid_argument);
 }
 
 TEST_F(PanelGameTest, OnlyBlocksCountAsEarnedUnitsOrAsTheGoal) {
