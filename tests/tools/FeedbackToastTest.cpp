@@ -6,6 +6,7 @@
 
 #include "framework/ui/localization/LanguageSettings.h"
 #include "framework/ui/navigation/UINavigationController.h"
+#include "tests/support/TestFolder.h"
 #include "tools/driver/DriverSession.h"
 #include "tools/driver/TallyplunkProbe.h"
 
@@ -14,7 +15,7 @@ namespace {
 // The toast the board shows when an item finds too few blocks to work on: a template of its
 // own whose text is a dictionary key, so it reads in the player's language.
 TEST(FeedbackToast, TellsInThePlayersLanguageThatTheItemFindsTooFewBlocks) {
-    const auto data = std::filesystem::temp_directory_path() / "tallyplunk-feedback-toast-test";
+    const auto data = Engine::Test::TestFolder("tallyplunk-feedback-toast-test");
     std::filesystem::remove_all(data);
     Tools::DriverOptions options;
     options.dataFolder = data.string();

@@ -13,6 +13,7 @@
 #include "platform/widgets/controls/UIButton.h"
 #include "platform/widgets/core/UIWidget.h"
 #include "platform/widgets/text/UILabel.h"
+#include "tests/support/TestFolder.h"
 #include "tools/driver/DriverSession.h"
 #include "tools/driver/TallyplunkProbe.h"
 #include "tools/gallery/Gallery.h"
@@ -22,9 +23,7 @@
 namespace {
 
 std::filesystem::path TestFolder(const std::string& what) {
-    const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
-    auto folder = std::filesystem::temp_directory_path() /
-                  ("tallyplunk-gallery-test-" + std::string(test->name()) + "-" + what);
+    auto folder = Engine::Test::TestFolder(std::string("tallyplunk-gallery-test-") + what);
     std::filesystem::remove_all(folder);
     return folder;
 }

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/scene/Resources.h"
+#include "tests/support/TestFolder.h"
 #include "tools/check/LoadEverything.h"
 #include "tools/driver/DriverSession.h"
 #include "tools/driver/TallyplunkProbe.h"
@@ -20,7 +21,7 @@ bool Has(const std::vector<std::string>& paths, const std::string& path) {
 class LoadEverythingTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        data = std::filesystem::temp_directory_path() / "tallyplunk-load-everything-test";
+        data = Engine::Test::TestFolder("tallyplunk-load-everything-test");
         std::filesystem::remove_all(data);
         Tools::DriverOptions options;
         options.dataFolder = data.string();

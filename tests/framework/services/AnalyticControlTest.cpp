@@ -9,6 +9,7 @@
 #include "platform/device/DataFolder.h"
 #include "platform/publisher/AnalyticsClient.h"
 #include "platform/scene/World.h"
+#include "tests/support/TestFolder.h"
 
 namespace Korvo {
 namespace {
@@ -19,9 +20,7 @@ using Table = AnalyticControl::StringTable;
 class AnalyticControlTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        folder = std::filesystem::temp_directory_path() /
-                 ("analytic-control-" +
-                  std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        folder = Engine::Test::TestFolder("analytic-control");
         Engine::DataFolder::SetOverride(folder);
         AnalyticsClient::TakeRecentEvents();
     }

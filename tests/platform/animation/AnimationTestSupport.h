@@ -11,6 +11,7 @@
 #include "platform/scene/FrameLoop.h"
 #include "platform/scene/Resources.h"
 #include "platform/scene/World.h"
+#include "tests/support/TestFolder.h"
 
 namespace Engine {
 
@@ -19,10 +20,7 @@ class AnimationWorld : public ::testing::Test {
 protected:
     void SetUp() override {
         World::Reset();
-        folder = std::filesystem::temp_directory_path() /
-                 ("animation-test-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-                  "-" + ::testing::UnitTest::GetInstance()->current_test_info()->test_suite_name() + "-" +
-                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        folder = Engine::Test::TestFolder("animation-test");
         std::filesystem::create_directories(folder);
         Resources::SetRoot(folder);
         listener = Log::AddListener([this](Log::Level level, std::string_view message, std::string_view) {

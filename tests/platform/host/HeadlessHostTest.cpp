@@ -6,13 +6,14 @@
 #include "platform/render/Image.h"
 #include "platform/scene/Resources.h"
 #include "platform/scene/Scene.h"
+#include "tests/support/TestFolder.h"
 
 namespace Engine {
 namespace {
 
 // The shipped splash scene, run and drawn by the headless host into a picture.
 TEST(HeadlessHost, DrawsTheShippedSplashSceneIntoAPicture) {
-    auto folder = std::filesystem::temp_directory_path() / "tallyplunk-headless-host";
+    auto folder = Engine::Test::TestFolder("tallyplunk-headless-host");
     std::filesystem::remove_all(folder);
     Resources::SetRoot(std::filesystem::path(TALLYPLUNK_SOURCE_DIR) / "Resources");
 

@@ -10,6 +10,7 @@
 #include "platform/device/DataFolder.h"
 #include "platform/device/Log.h"
 #include "platform/scene/World.h"
+#include "tests/support/TestFolder.h"
 
 namespace Engine {
 namespace {
@@ -17,9 +18,7 @@ namespace {
 class AnalyticsClientTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        folder = std::filesystem::temp_directory_path() /
-                 ("analytics-client-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-                  "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        folder = Engine::Test::TestFolder("analytics-client");
         std::filesystem::remove_all(folder);
         DataFolder::SetOverride(folder);
         logId = Log::AddListener([this](Log::Level level, std::string_view message, std::string_view) {

@@ -9,6 +9,7 @@
 #include "platform/scene/Template.h"
 #include "platform/scene/Transform.h"
 #include "platform/scene/World.h"
+#include "tests/support/TestFolder.h"
 
 namespace Engine {
 namespace {
@@ -58,9 +59,7 @@ protected:
     void SetUp() override {
         World::Reset();
         journal.clear();
-        folder = std::filesystem::temp_directory_path() /
-                 ("scene-test-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
-                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        folder = Engine::Test::TestFolder("scene-test");
         std::filesystem::create_directories(folder / "Scenes");
         Resources::SetRoot(folder);
     }

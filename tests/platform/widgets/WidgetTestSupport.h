@@ -19,6 +19,7 @@
 #include "platform/widgets/events/UICamera.h"
 #include "platform/widgets/events/UIEventReceiver.h"
 #include "platform/widgets/visual/UISprite.h"
+#include "tests/support/TestFolder.h"
 
 namespace Engine::WidgetTest {
 
@@ -51,9 +52,7 @@ protected:
     void SetUp() override {
         World::Reset();
         EventProbe::Journal().clear();
-        folder =
-            std::filesystem::temp_directory_path() /
-            ("widget-test-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        folder = Engine::Test::TestFolder("widget-test");
         std::filesystem::create_directories(folder / "Art" / "UI");
         Resources::SetRoot(folder);
         Camera::SetOutputSize(1080, 1920);

@@ -22,6 +22,7 @@
 #include "platform/scene/Template.h"
 #include "platform/scene/Transform.h"
 #include "platform/scene/World.h"
+#include "tests/support/TestFolder.h"
 
 namespace Engine {
 namespace {
@@ -36,9 +37,7 @@ class SceneRenderTest : public ::testing::Test {
 protected:
     void SetUp() override {
         World::Reset();
-        folder =
-            std::filesystem::temp_directory_path() /
-            ("scene-render-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        folder = Engine::Test::TestFolder("scene-render");
         std::filesystem::create_directories(folder / "Art");
         std::ofstream(folder / "Art" / "red.svg") << SquareSvg("#ff0000");
         std::ofstream(folder / "Art" / "blue.svg") << SquareSvg("#0000ff");

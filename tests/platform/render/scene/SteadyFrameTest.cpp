@@ -18,6 +18,7 @@
 #include "platform/scene/Entity.h"
 #include "platform/scene/Transform.h"
 #include "platform/scene/World.h"
+#include "tests/support/TestFolder.h"
 
 #if defined(__SANITIZE_ADDRESS__)
 #define STEADY_FRAME_COUNTS 0
@@ -66,7 +67,7 @@ TEST(SteadyFrameTest, BuildingAnUnchangedSceneAllocatesNothing) {
     GTEST_SKIP() << "the sanitizer owns the allocation functions";
 #endif
     World::Reset();
-    const auto folder = std::filesystem::temp_directory_path() / "steady-frame-test";
+    const auto folder = Engine::Test::TestFolder("steady-frame-test");
     std::filesystem::create_directories(folder / "Art");
     std::ofstream(folder / "Art" / "tile.svg")
         << R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 100 100" data-border="20 20 20 20">)"
