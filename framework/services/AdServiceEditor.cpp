@@ -62,7 +62,7 @@ void AdServiceEditor::StopLazyShowBanner() {
     running.Stop();
 }
 
-void AdServiceEditor::DelayedSuccess(CompleteHandler onComplete) {
+void AdServiceEditor::DelayedSuccess(const CompleteHandler& onComplete) {
     if (!inited)
         return;
     TaskUtil::DelayCall(0.5f, Engine::Delegate<void()>::Lambda([onComplete] { onComplete(true); }), true);

@@ -112,7 +112,7 @@ bool AdServiceHalvoren::IsLoadedVideo() const {
     return inited && HalvorenPlugin::HasRewardedVideo("");
 }
 
-AdServiceHalvoren::Pending AdServiceHalvoren::MakeResult(CompleteHandler onComplete, bool video) {
+AdServiceHalvoren::Pending AdServiceHalvoren::MakeResult(const CompleteHandler& onComplete, bool video) {
     const std::uint64_t show = ++(video ? videoShows : interstitialShows);
     Engine::Ref<AdServiceHalvoren> self(this);
     return [self, onComplete, video, show](bool result) {

@@ -101,7 +101,7 @@ const std::optional<std::vector<PromotionInfo>>& PromotionControl::infos() {
     return State().infos;
 }
 
-void PromotionControl::CheckData(const std::string& url, Callback callback) {
+void PromotionControl::CheckData(const std::string& url, const Callback& callback) {
     if (State().hasData) {
         if (callback)
             callback(true);
@@ -125,8 +125,8 @@ void PromotionControl::CheckData(const std::string& url, Callback callback) {
 }
 
 void PromotionControl::FetchData(const std::string& url, const std::string& cacheFilepath,
-                                 Callback callback) {
-    RequestUtil::Text(url, cacheFilepath, [callback](std::optional<std::string> text) {
+                                 const Callback& callback) {
+    RequestUtil::Text(url, cacheFilepath, [callback](const std::optional<std::string>& text) {
         bool loaded = Parse(text);
         if (callback)
             callback(loaded);

@@ -25,8 +25,8 @@ public:
 
     /// Loads the catalogue unless loaded (from its cache file, else the network), then
     /// `callback(hasData)`. After a successful load the previous day's cache file goes.
-    static void CheckData(const std::string& url, Callback callback);
-    static void FetchData(const std::string& url, const std::string& cacheFilepath, Callback callback);
+    static void CheckData(const std::string& url, const Callback& callback);
+    static void FetchData(const std::string& url, const std::string& cacheFilepath, const Callback& callback);
     /// Without a cache file.
     static void FetchData(const std::string& url, Callback callback);
 

@@ -413,7 +413,9 @@ void Request::ProcParseError() {
     LazyDestroy();
 }
 
-void Request::ProcError(std::string errorCode, bool retryable) {
+// The code is taken by value: it may be the text of the transfer that this releases.
+void Request::ProcError(std::string errorCode,  // NOLINT(performance-unnecessary-value-param)
+                        bool retryable) {
     Engine::Log::Warning(
         fmt::format("[KORVO::Request] {0}(id={1}):: url = {2}", "ProcError", requestId, address));
     transfer.reset();

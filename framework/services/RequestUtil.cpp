@@ -82,9 +82,9 @@ void RequestUtil::Api(const std::string& url, std::optional<Engine::WebForm> dat
 }
 
 void RequestUtil::Api(const std::string& url, std::optional<Engine::WebForm> data,
-                      std::optional<HttpHeaders> headers, bool secure, JsonCallback callback) {
+                      std::optional<HttpHeaders> headers, bool secure, const JsonCallback& callback) {
     RequestCallbacks<nlohmann::json> callbacks;
-    callbacks.onSuccess = [callback](nlohmann::json json) {
+    callbacks.onSuccess = [callback](const nlohmann::json& json) {
         if (callback)
             callback(&json);
     };
@@ -95,7 +95,7 @@ void RequestUtil::Api(const std::string& url, std::optional<Engine::WebForm> dat
     RequestManager::GetJson(url, std::move(data), std::move(headers), secure, std::move(callbacks));
 }
 
-void RequestUtil::Byte(const std::string& url, BytesCallback callback) {
+void RequestUtil::Byte(const std::string& url, const BytesCallback& callback) {
     RequestCallbacks<Bytes> callbacks;
     callbacks.onSuccess = [callback](Bytes bytes) {
         if (callback)
@@ -149,19 +149,19 @@ void RequestUtil::Text(const std::string& url, TextCallback callback) {
 
 void RequestUtil::Text(const std::string& url, const std::string& cacheFilepath, TextCallback callback) {
     if (!cacheFilepath.empty() && Exists(cacheFilepath))
-        _Text_LoadCache(cacheFilepath, std::move(callback));
+        Text_LoadCache(cacheFilepath, std::move(callback));
     else
-        _Text_RequestAndMakeCache(url, cacheFilepath, std::move(callback));
+        Text_RequestAndMakeCache(url, cacheFilepath, std::move(callback));
 }
 
-void RequestUtil::_Text_LoadCache(const std::string& filepath, TextCallback callback) {
+void RequestUtil::Text_LoadCache(const std::string& filepath, const TextCallback& callback) {
     std::optional<std::string> text = Engine::CacheFile::Read(filepath);
     if (callback)
         callback(std::move(text));
 }
 
-void RequestUtil::_Text_RequestAndMakeCache(const std::string& url, const std::string& filepath,
-                                            TextCallback callback) {
+void RequestUtil::Text_RequestAndMakeCache(const std::string& url, const std::string& filepath,
+                                           const TextCallback& callback) {
     RequestCallbacks<std::string> callbacks;
     callbacks.onSuccess = [callback, filepath](std::string text) {
         if (!filepath.empty())
@@ -176,8 +176,8 @@ void RequestUtil::_Text_RequestAndMakeCache(const std::string& url, const std::s
     RequestManager::GetText(Request::HttpMethod::Get, url, std::move(callbacks));
 }
 
-void RequestUtil::_Text_Request(const std::string& url, TextCallback callback) {
-    _Text_RequestAndMakeCache(url, {}, std::move(callback));
+void RequestUtil::Text_Request(const std::string& url, TextCallback callback) {
+    Text_RequestAndMakeCache(url, {}, std::move(callback));
 }
 
 RequestUtil::TextureSink RequestUtil::ShowOn(Engine::UITexture& widget) {
@@ -199,13 +199,13 @@ void RequestUtil::Texture(const std::string& url, TextureSink uiTexture, std::fu
 void RequestUtil::Texture(const std::string& url, const std::string& cacheFilepath, TextureSink uiTexture,
                           std::function<void(bool)> callback) {
     if (!cacheFilepath.empty() && Exists(cacheFilepath))
-        _Texture_LoadCache(cacheFilepath, std::move(uiTexture), std::move(callback));
+        Texture_LoadCache(cacheFilepath, std::move(uiTexture), std::move(callback));
     else
-        _Texture_RequestAndMakeCache(url, cacheFilepath, std::move(uiTexture), std::move(callback));
+        Texture_RequestAndMakeCache(url, cacheFilepath, std::move(uiTexture), std::move(callback));
 }
 
-void RequestUtil::_Texture_LoadCache(const std::string& filepath, TextureSink uiTexture,
-                                     std::function<void(bool)> callback) {
+void RequestUtil::Texture_LoadCache(const std::string& filepath, const TextureSink& uiTexture,
+                                    const std::function<void(bool)>& callback) {
     std::unique_ptr<Engine::Texture> texture = Engine::CacheFile::ReadTexture(filepath);
     const bool decoded = texture != nullptr;
     if (!decoded) {
@@ -220,8 +220,9 @@ void RequestUtil::_Texture_LoadCache(const std::string& filepath, TextureSink ui
         callback(decoded);
 }
 
-void RequestUtil::_Texture_RequestAndMakeCache(const std::string& url, const std::string& filepath,
-                                               TextureSink uiTexture, std::function<void(bool)> callback) {
+void RequestUtil::Texture_RequestAndMakeCache(const std::string& url, const std::string& filepath,
+                                              const TextureSink& uiTexture,
+                                              const std::function<void(bool)>& callback) {
     RequestCallbacks<std::unique_ptr<Engine::Texture>> callbacks;
     callbacks.onSuccess = [uiTexture, callback, filepath](std::unique_ptr<Engine::Texture> texture) {
         if (texture == nullptr) {
@@ -243,9 +244,9 @@ void RequestUtil::_Texture_RequestAndMakeCache(const std::string& url, const std
     RequestManager::GetTexture(Request::HttpMethod::Get, url, std::move(callbacks));
 }
 
-void RequestUtil::_Texture_Request(const std::string& url, TextureSink uiTexture,
-                                   std::function<void(bool)> callback) {
-    _Texture_RequestAndMakeCache(url, {}, std::move(uiTexture), std::move(callback));
+void RequestUtil::Texture_Request(const std::string& url, TextureSink uiTexture,
+                                  std::function<void(bool)> callback) {
+    Texture_RequestAndMakeCache(url, {}, std::move(uiTexture), std::move(callback));
 }
 
 }  // namespace Korvo

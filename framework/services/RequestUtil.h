@@ -64,9 +64,9 @@ public:
     static void Api(const std::string& url, std::optional<Engine::WebForm> data,
                     std::optional<HttpHeaders> headers, JsonCallback callback);
     static void Api(const std::string& url, std::optional<Engine::WebForm> data,
-                    std::optional<HttpHeaders> headers, bool secure, JsonCallback callback);
+                    std::optional<HttpHeaders> headers, bool secure, const JsonCallback& callback);
 
-    static void Byte(const std::string& url, BytesCallback callback);
+    static void Byte(const std::string& url, const BytesCallback& callback);
 
     /// A GET (or a POST of `form`) with a 27 s time-out, no retry; cancellable through `ct`.
     static Engine::Task<Bytes> ByteAsync(std::string url);
@@ -90,16 +90,17 @@ public:
     static constexpr int BYTE_ASYNC_TIME_OUT = 27;
 
 private:
-    static void _Text_LoadCache(const std::string& filepath, TextCallback callback);
-    static void _Text_RequestAndMakeCache(const std::string& url, const std::string& filepath,
-                                          TextCallback callback);
-    static void _Text_Request(const std::string& url, TextCallback callback);
-    static void _Texture_LoadCache(const std::string& filepath, TextureSink uiTexture,
-                                   std::function<void(bool)> callback);
-    static void _Texture_RequestAndMakeCache(const std::string& url, const std::string& filepath,
-                                             TextureSink uiTexture, std::function<void(bool)> callback);
-    static void _Texture_Request(const std::string& url, TextureSink uiTexture,
-                                 std::function<void(bool)> callback);
+    static void Text_LoadCache(const std::string& filepath, const TextCallback& callback);
+    static void Text_RequestAndMakeCache(const std::string& url, const std::string& filepath,
+                                         const TextCallback& callback);
+    static void Text_Request(const std::string& url, TextCallback callback);
+    static void Texture_LoadCache(const std::string& filepath, const TextureSink& uiTexture,
+                                  const std::function<void(bool)>& callback);
+    static void Texture_RequestAndMakeCache(const std::string& url, const std::string& filepath,
+                                            const TextureSink& uiTexture,
+                                            const std::function<void(bool)>& callback);
+    static void Texture_Request(const std::string& url, TextureSink uiTexture,
+                                std::function<void(bool)> callback);
 
     static Engine::Task<Bytes> Download(std::string url, std::optional<Engine::WebForm> form,
                                         Engine::CancellationToken ct, std::string reason);

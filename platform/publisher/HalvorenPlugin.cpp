@@ -185,7 +185,7 @@ void HalvorenPlugin::SetAttributionListener(AttributionHandler listener) {
     }
 }
 
-void HalvorenPlugin::Start(StartHandler onSuccess, StartHandler onFailure) {
+void HalvorenPlugin::Start(const StartHandler& onSuccess, const StartHandler& onFailure) {
     (void)onFailure;  // the stand-in always starts
     TheState().started = true;
     PublisherDispatch::Post([onSuccess] { onSuccess("started"); });

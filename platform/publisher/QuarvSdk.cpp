@@ -79,7 +79,7 @@ void QuarvSdk::SetCollectLogDelegate(LogDelegate log) {
     TheState().log = std::move(log);
 }
 
-void QuarvSdk::Init(const InitInfo& info, OpenHandler onSuccess, FailHandler onFailure) {
+void QuarvSdk::Init(const InitInfo& info, const OpenHandler& onSuccess, const FailHandler& onFailure) {
     State& state = TheState();
     state.info = info;
     if (state.status != QuarvStatus::QUARV_OPEN)
