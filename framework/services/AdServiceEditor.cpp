@@ -69,11 +69,11 @@ void AdServiceEditor::DelayedSuccess(const CompleteHandler& onComplete) {
 }
 
 void AdServiceEditor::ShowInterstitial(CompleteHandler onComplete, int /*timeout*/) {
-    DelayedSuccess(std::move(onComplete));
+    DelayedSuccess(onComplete);
 }
 
 void AdServiceEditor::ShowRewardVideo(CompleteHandler onComplete, int /*timeout*/) {
-    DelayedSuccess(std::move(onComplete));
+    DelayedSuccess(onComplete);
 }
 
 }  // namespace Korvo

@@ -135,7 +135,7 @@ void AdServiceHalvoren::ShowInterstitial(CompleteHandler onComplete, int /*timeo
         onComplete(false);
         return;
     }
-    onCloseInterstitialAd = MakeResult(std::move(onComplete), false);
+    onCloseInterstitialAd = MakeResult(onComplete, false);
     if (HalvorenPlugin::HasInterstitial(""))
         HalvorenPlugin::ShowInterstitial("");
     else
@@ -148,7 +148,7 @@ void AdServiceHalvoren::ShowRewardVideo(CompleteHandler onComplete, int /*timeou
         onComplete(false);
         return;
     }
-    onCloseRewardVideoAd = MakeResult(std::move(onComplete), true);
+    onCloseRewardVideoAd = MakeResult(onComplete, true);
     if (HalvorenPlugin::HasRewardedVideo(""))
         HalvorenPlugin::ShowRewardedVideo("");
     else

@@ -83,7 +83,8 @@ std::optional<Container> ReadThrough(std::string_view filepath, bool clean) {
         WriteCopy(copy, "", 0);
         return std::nullopt;
     }
-    WriteCopy(copy, reinterpret_cast<const char*>(packaged->data()), packaged->size());
+    const Container& content = *packaged;
+    WriteCopy(copy, reinterpret_cast<const char*>(content.data()), content.size());
     return packaged;
 }
 

@@ -133,8 +133,8 @@ void PromotionControl::FetchData(const std::string& url, const std::string& cach
     });
 }
 
-void PromotionControl::FetchData(const std::string& url, Callback callback) {
-    FetchData(url, std::string(), std::move(callback));
+void PromotionControl::FetchData(const std::string& url, const Callback& callback) {
+    FetchData(url, std::string(), callback);
 }
 
 bool PromotionControl::Parse(const std::optional<std::string>& text) {

@@ -28,7 +28,7 @@ public:
     static void CheckData(const std::string& url, const Callback& callback);
     static void FetchData(const std::string& url, const std::string& cacheFilepath, const Callback& callback);
     /// Without a cache file.
-    static void FetchData(const std::string& url, Callback callback);
+    static void FetchData(const std::string& url, const Callback& callback);
 
     /// One entry: the only one, a weighted pick, or with `notInstalled` a uniform pick among
     /// the apps not installed; none without data.

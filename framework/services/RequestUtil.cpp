@@ -67,18 +67,19 @@ bool RequestUtil::IsCachedFile(const std::string& filename) {
     return !filename.empty() && Exists(GetCacheFilepath(filename));
 }
 
-void RequestUtil::Api(const std::string& url, std::optional<Engine::WebForm> data, JsonCallback callback) {
-    Api(url, std::move(data), std::nullopt, false, std::move(callback));
+void RequestUtil::Api(const std::string& url, std::optional<Engine::WebForm> data,
+                      const JsonCallback& callback) {
+    Api(url, std::move(data), std::nullopt, false, callback);
 }
 
 void RequestUtil::Api(const std::string& url, std::optional<Engine::WebForm> data, bool secure,
-                      JsonCallback callback) {
-    Api(url, std::move(data), std::nullopt, secure, std::move(callback));
+                      const JsonCallback& callback) {
+    Api(url, std::move(data), std::nullopt, secure, callback);
 }
 
 void RequestUtil::Api(const std::string& url, std::optional<Engine::WebForm> data,
-                      std::optional<HttpHeaders> headers, JsonCallback callback) {
-    Api(url, std::move(data), std::move(headers), false, std::move(callback));
+                      std::optional<HttpHeaders> headers, const JsonCallback& callback) {
+    Api(url, std::move(data), std::move(headers), false, callback);
 }
 
 void RequestUtil::Api(const std::string& url, std::optional<Engine::WebForm> data,
@@ -143,15 +144,16 @@ Engine::Task<RequestUtil::Bytes> RequestUtil::Download(std::string url, std::opt
     co_return transfer->Data();
 }
 
-void RequestUtil::Text(const std::string& url, TextCallback callback) {
-    Text(url, GetCacheFilepath(url), std::move(callback));
+void RequestUtil::Text(const std::string& url, const TextCallback& callback) {
+    Text(url, GetCacheFilepath(url), callback);
 }
 
-void RequestUtil::Text(const std::string& url, const std::string& cacheFilepath, TextCallback callback) {
+void RequestUtil::Text(const std::string& url, const std::string& cacheFilepath,
+                       const TextCallback& callback) {
     if (!cacheFilepath.empty() && Exists(cacheFilepath))
-        Text_LoadCache(cacheFilepath, std::move(callback));
+        Text_LoadCache(cacheFilepath, callback);
     else
-        Text_RequestAndMakeCache(url, cacheFilepath, std::move(callback));
+        Text_RequestAndMakeCache(url, cacheFilepath, callback);
 }
 
 void RequestUtil::Text_LoadCache(const std::string& filepath, const TextCallback& callback) {
@@ -176,8 +178,8 @@ void RequestUtil::Text_RequestAndMakeCache(const std::string& url, const std::st
     RequestManager::GetText(Request::HttpMethod::Get, url, std::move(callbacks));
 }
 
-void RequestUtil::Text_Request(const std::string& url, TextCallback callback) {
-    Text_RequestAndMakeCache(url, {}, std::move(callback));
+void RequestUtil::Text_Request(const std::string& url, const TextCallback& callback) {
+    Text_RequestAndMakeCache(url, {}, callback);
 }
 
 RequestUtil::TextureSink RequestUtil::ShowOn(Engine::UITexture& widget) {
@@ -188,20 +190,21 @@ RequestUtil::TextureSink RequestUtil::ShowOn(Engine::UITexture& widget) {
 }
 
 void RequestUtil::Texture(const std::string& url, Engine::UITexture& uiTexture,
-                          std::function<void(bool)> callback) {
-    Texture(url, ShowOn(uiTexture), std::move(callback));
+                          const std::function<void(bool)>& callback) {
+    Texture(url, ShowOn(uiTexture), callback);
 }
 
-void RequestUtil::Texture(const std::string& url, TextureSink uiTexture, std::function<void(bool)> callback) {
-    Texture(url, GetCacheFilepath(url), std::move(uiTexture), std::move(callback));
+void RequestUtil::Texture(const std::string& url, const TextureSink& uiTexture,
+                          const std::function<void(bool)>& callback) {
+    Texture(url, GetCacheFilepath(url), uiTexture, callback);
 }
 
-void RequestUtil::Texture(const std::string& url, const std::string& cacheFilepath, TextureSink uiTexture,
-                          std::function<void(bool)> callback) {
+void RequestUtil::Texture(const std::string& url, const std::string& cacheFilepath,
+                          const TextureSink& uiTexture, const std::function<void(bool)>& callback) {
     if (!cacheFilepath.empty() && Exists(cacheFilepath))
-        Texture_LoadCache(cacheFilepath, std::move(uiTexture), std::move(callback));
+        Texture_LoadCache(cacheFilepath, uiTexture, callback);
     else
-        Texture_RequestAndMakeCache(url, cacheFilepath, std::move(uiTexture), std::move(callback));
+        Texture_RequestAndMakeCache(url, cacheFilepath, uiTexture, callback);
 }
 
 void RequestUtil::Texture_LoadCache(const std::string& filepath, const TextureSink& uiTexture,
@@ -244,9 +247,9 @@ void RequestUtil::Texture_RequestAndMakeCache(const std::string& url, const std:
     RequestManager::GetTexture(Request::HttpMethod::Get, url, std::move(callbacks));
 }
 
-void RequestUtil::Texture_Request(const std::string& url, TextureSink uiTexture,
-                                  std::function<void(bool)> callback) {
-    Texture_RequestAndMakeCache(url, {}, std::move(uiTexture), std::move(callback));
+void RequestUtil::Texture_Request(const std::string& url, const TextureSink& uiTexture,
+                                  const std::function<void(bool)>& callback) {
+    Texture_RequestAndMakeCache(url, {}, uiTexture, callback);
 }
 
 }  // namespace Korvo
