@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "framework/foundation/ListExtension.h"
+#include "framework/foundation/MathUtil.h"
 #include "framework/foundation/TextForm.h"
 #include "framework/foundation/Variant.h"
 #include "platform/device/Random.h"
@@ -42,21 +42,29 @@ public:
         return Has(std::span<const T>(list), item);
     }
 
-    /// Wrap-around index, as `ListExtension::Get`.
+    /// Wrap-around index: `index` mod n from 0 on, and (`index` + n) mod n below, so −1 is the
+    /// last element; below −n, or on an empty array, an `std::out_of_range` error.
     template <class T>
     static const T& Get(std::span<const T> list, std::int64_t index) {
-        return list[ListExtension::Position(list.size(), index)];
+        return list[Position(list.size(), index)];
     }
     template <class T>
     static const T& Get(const std::vector<T>& list, std::int64_t index) {
         return Get(std::span<const T>(list), index);
     }
 
+    /// The elements after the first `offset` (none skipped when ≤ 0), at most `count`.
     template <class T>
     static std::vector<T> Splice(std::span<const T> list, std::int32_t offset, std::int32_t count) {
-        return ListExtension::Splice(std::vector<T>(list.begin(), list.end()), offset, count);
+        std::vector<T> result;
+        std::size_t start = offset <= 0 ? 0 : static_cast<std::size_t>(offset);
+        for (std::size_t i = start; i < list.size() && static_cast<std::int64_t>(result.size()) < count; ++i)
+            result.push_back(list[i]);
+        return result;
     }
 
+    /// A uniformly drawn element from the engine's global generator; T's default (0, empty)
+    /// for an empty array, without a draw.
     template <class T>
     static T Choice(std::span<const T> list) {
         if (list.empty())
@@ -68,6 +76,9 @@ public:
         return Choice(std::span<const T>(list));
     }
 
+    /// Forward Fisher–Yates from the engine's global generator: for i from 0 to n − 2, swaps
+    /// element i with one drawn from [i, n). Fewer than two elements are left alone without a
+    /// draw.
     template <class T>
     static void Shuffle(std::span<T> list) {
         if (list.size() < 2)
@@ -187,6 +198,17 @@ public:
     static float Variance(std::span<const float> values) { return MathUtil::Variance(values); }
     static float StdDev(std::span<const float> values) { return MathUtil::StdDev(values); }
     static float StdDev(std::span<const float> values, float mean) { return MathUtil::StdDev(values, mean); }
+
+    /// The slot of a wrap-around index (see `Get`).
+    static std::size_t Position(std::size_t count, std::int64_t index) {
+        auto n = static_cast<std::int64_t>(count);
+        if (n == 0)
+            throw std::out_of_range("Index was out of range: the list is empty");
+        std::int64_t position = index >= 0 ? index % n : (index + n) % n;
+        if (position < 0)
+            throw std::out_of_range("Index was out of range");
+        return static_cast<std::size_t>(position);
+    }
 };
 
 }  // namespace Korvo

@@ -52,23 +52,38 @@ public:
                                     ", ");
     }
 
-    /// Walks the items oldest first, reading `Count` at each step.
-    class Iterator {
+    /// Walks the items oldest first. Each `MoveNext` advances and succeeds while the position
+    /// is below `Count`, read at that step, so items added during the walk are visited too.
+    class Enumerator {
     public:
-        Iterator(const CircularBuffer* buffer, std::int32_t index) : buffer(buffer), index(index) {}
-        const T& operator*() const { return (*buffer)[index]; }
-        Iterator& operator++() {
-            ++index;
-            return *this;
-        }
-        bool operator!=(const Iterator&) const { return index < buffer->Count(); }
+        explicit Enumerator(const CircularBuffer& buffer) : buffer(&buffer) {}
+        bool MoveNext() { return ++currentIndex < buffer->Count(); }
+        /// The item at the current position, read through the indexer.
+        const T& Current() const { return (*buffer)[currentIndex]; }
 
     private:
         const CircularBuffer* buffer;
-        std::int32_t index;
+        std::int32_t currentIndex = -1;
     };
-    Iterator begin() const { return Iterator(this, 0); }
-    Iterator end() const { return Iterator(this, 0); }
+    Enumerator GetEnumerator() const { return Enumerator(*this); }
+
+    /// The enumerator in the shape of a range-for loop.
+    class Iterator {
+    public:
+        explicit Iterator(Enumerator walk) : walk(walk), more(this->walk.MoveNext()) {}
+        const T& operator*() const { return walk.Current(); }
+        Iterator& operator++() {
+            more = walk.MoveNext();
+            return *this;
+        }
+        bool operator!=(const Iterator&) const { return more; }
+
+    private:
+        Enumerator walk;
+        bool more;
+    };
+    Iterator begin() const { return Iterator(GetEnumerator()); }
+    Iterator end() const { return Iterator(GetEnumerator()); }
 
 private:
     std::size_t Slot(std::int32_t index) const {

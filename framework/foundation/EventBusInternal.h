@@ -54,19 +54,19 @@ public:
 
     template <class T>
     void Subscribe(const Variant& tag, const Callback<T>& eventCallback) {
-        Add(eventObservers, Key<T>(tag), eventCallback);
+        Add(eventObservers, Key<T>(tag), OnEventWrapper<T>{eventCallback});
     }
     template <class T>
     void Subscribe(const Variant& tag, const CallbackWithParam<T>& eventCallback) {
-        Add(eventWithParamObservers, Key<T>(tag), eventCallback);
+        Add(eventWithParamObservers, Key<T>(tag), OnEventWithParamWrapper<T>{eventCallback});
     }
     template <class T>
     void Unsubscribe(const Variant& tag, const Callback<T>& eventCallback) {
-        Remove(eventObservers, Key<T>(tag), eventCallback);
+        Remove<OnEventWrapper<T>>(eventObservers, Key<T>(tag), eventCallback);
     }
     template <class T>
     void Unsubscribe(const Variant& tag, const CallbackWithParam<T>& eventCallback) {
-        Remove(eventWithParamObservers, Key<T>(tag), eventCallback);
+        Remove<OnEventWithParamWrapper<T>>(eventWithParamObservers, Key<T>(tag), eventCallback);
     }
 
     /// Sends `action` on the channel (`tag`, T); an empty `param` means none.
@@ -74,14 +74,14 @@ public:
     void Dispatch(const Variant& tag, const T& action, const Variant& param) {
         DictionaryKey key = Key<T>(tag);
         bool delivered = false;
-        if (auto* list = Find<Callback<T>>(eventObservers, key)) {
+        if (auto* list = Find<OnEventWrapper<T>>(eventObservers, key)) {
             auto copy = list->items;
             delivered = true;
             for (const auto& callback : copy)
                 callback(action);
         }
         if (!param.IsEmpty()) {
-            if (auto* list = Find<CallbackWithParam<T>>(eventWithParamObservers, key)) {
+            if (auto* list = Find<OnEventWithParamWrapper<T>>(eventWithParamObservers, key)) {
                 auto copy = list->items;
                 for (const auto& callback : copy)
                     callback(action, param);
@@ -98,12 +98,27 @@ public:
     bool WantsUpdates() const override { return false; }
 
 private:
+    /// The inner callback of a subscription that takes the event: it holds the subscriber and
+    /// hands it the dispatched event; its identity is the subscriber's.
+    template <class T>
+    struct OnEventWrapper {
+        Callback<T> subscriber;
+        void operator()(const T& action) const { subscriber(action); }
+    };
+    /// The same for a subscription that also takes the dispatch's parameter.
+    template <class T>
+    struct OnEventWithParamWrapper {
+        CallbackWithParam<T> subscriber;
+        void operator()(const T& action, const Variant& param) const { subscriber(action, param); }
+    };
+
+    /// The subscribers of one key; the key's event type says which wrappers it holds.
     struct ListBase {
         virtual ~ListBase() = default;
     };
-    template <class D>
+    template <class W>
     struct List final : ListBase {
-        std::vector<D> items;
+        std::vector<W> items;
     };
     using Table = std::unordered_map<DictionaryKey, std::unique_ptr<ListBase>, DictionaryKey::Hash>;
 
@@ -112,32 +127,32 @@ private:
         return DictionaryKey{std::type_index(typeid(T)), tag};
     }
 
-    template <class D>
-    static List<D>* Find(Table& table, const DictionaryKey& key) {
+    template <class W>
+    static List<W>* Find(Table& table, const DictionaryKey& key) {
         auto it = table.find(key);
         // The key carries the event type, and each table one callback shape, so the cast holds.
-        return it == table.end() ? nullptr : static_cast<List<D>*>(it->second.get());
+        return it == table.end() ? nullptr : static_cast<List<W>*>(it->second.get());
     }
 
-    template <class D>
-    static void Add(Table& table, const DictionaryKey& key, const D& callback) {
+    template <class W>
+    static void Add(Table& table, const DictionaryKey& key, const W& wrapper) {
         auto& slot = table[key];
         if (!slot)
-            slot = std::make_unique<List<D>>();
-        auto& items = static_cast<List<D>*>(slot.get())->items;
+            slot = std::make_unique<List<W>>();
+        auto& items = static_cast<List<W>*>(slot.get())->items;
         for (auto& item : items) {
-            if (item == callback) {
-                item = callback;
+            if (item.subscriber == wrapper.subscriber) {
+                item = wrapper;
                 return;
             }
         }
-        items.push_back(callback);
+        items.push_back(wrapper);
     }
 
-    template <class D>
-    static void Remove(Table& table, const DictionaryKey& key, const D& callback) {
-        if (auto* list = Find<D>(table, key))
-            std::erase(list->items, callback);
+    template <class W, class D>
+    static void Remove(Table& table, const DictionaryKey& key, const D& subscriber) {
+        if (auto* list = Find<W>(table, key))
+            std::erase_if(list->items, [&](const W& item) { return item.subscriber == subscriber; });
     }
 
     template <class T>

@@ -5,7 +5,7 @@ namespace Korvo {
 ENGINE_COMPONENT(EventBusDestroySubscriber);
 ENGINE_COMPONENT(EventBusDisableSubscriber);
 
-void EventBusSubscriberBase::Keep(std::vector<Caller>& callers, Caller caller) {
+void EventBusSubscriberBase::Keep(std::vector<Caller>& callers, const Caller& caller) {
     callers.push_back(caller);
     caller(true);
 }

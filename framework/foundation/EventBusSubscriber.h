@@ -46,7 +46,7 @@ private:
                 EventBusInternal::instance().Unsubscribe<T>(tag, onEvent);
         };
     }
-    static void Keep(std::vector<Caller>& callers, Caller caller);
+    static void Keep(std::vector<Caller>& callers, const Caller& caller);
 };
 
 /// Subscriptions that last until the entity is destroyed.

@@ -120,7 +120,7 @@ int Procedure::CurrentIndex() const {
 void Procedure::SwitchNext() {
     const int i = CurrentIndex();
     if (i < static_cast<int>(names.size()) - 1)
-        Switch(names[static_cast<std::size_t>(i + 1)]);
+        Switch(names[static_cast<std::size_t>(i) + 1]);
     else
         Engine::Log::Warning("Current node " + fsm.currNodeName() + " is end node.");
 }

@@ -5,6 +5,7 @@
 #include <list>
 #include <stdexcept>
 #include <unordered_map>
+#include <utility>
 
 namespace Korvo {
 
@@ -53,6 +54,22 @@ public:
     }
 
     std::int32_t Count() const { return static_cast<std::int32_t>(dict.size()); }
+
+    /// The indexer: reading it is `Get`, assigning to it is `Add`.
+    class Entry {
+    public:
+        Entry(LRUCache& cache, TKey key) : cache(cache), key(std::move(key)) {}
+        operator TValue() const { return cache.Get(key); }
+        Entry& operator=(TValue value) {
+            cache.Add(key, std::move(value));
+            return *this;
+        }
+
+    private:
+        LRUCache& cache;
+        TKey key;
+    };
+    Entry operator[](TKey key) { return Entry(*this, std::move(key)); }
 
 private:
     std::unordered_map<TKey, TValue> dict;

@@ -8,10 +8,10 @@
 #include <string>
 #include <vector>
 
+#include "framework/foundation/ArrayExtension.h"
 #include "framework/foundation/MathUtil.h"
 #include "framework/foundation/NumberText.h"
 #include "framework/foundation/TextForm.h"
-#include "platform/device/Random.h"
 
 namespace Korvo {
 
@@ -35,31 +35,23 @@ public:
     }
     template <class T, class U>
     static bool Has(const std::vector<T>& list, const U& item) {
-        for (const auto& element : list)
-            if (element == item)
-                return true;
-        return false;
+        return ArrayExtension::Has(std::span<const T>(list), item);
     }
 
-    /// Wrap-around index: `index` mod n from 0 on, and (`index` + n) mod n below, so −1 is the
-    /// last element; below −n, or on an empty list, an error.
+    /// Wrap-around index, as `ArrayExtension::Get`.
     template <class T>
     static T& Get(std::vector<T>& list, std::int64_t index) {
-        return list.at(Position(list.size(), index));
+        return list.at(ArrayExtension::Position(list.size(), index));
     }
     template <class T>
     static const T& Get(const std::vector<T>& list, std::int64_t index) {
-        return list.at(Position(list.size(), index));
+        return ArrayExtension::Get(std::span<const T>(list), index);
     }
 
-    /// The elements after the first `offset` (none skipped when ≤ 0), at most `count`.
+    /// As `ArrayExtension::Splice`.
     template <class T>
     static std::vector<T> Splice(const std::vector<T>& list, std::int32_t offset, std::int32_t count) {
-        std::vector<T> result;
-        std::size_t start = offset <= 0 ? 0 : static_cast<std::size_t>(offset);
-        for (std::size_t i = start; i < list.size() && static_cast<std::int64_t>(result.size()) < count; ++i)
-            result.push_back(list[i]);
-        return result;
+        return ArrayExtension::Splice(std::span<const T>(list), offset, count);
     }
 
     /// A uniformly drawn element; T's default (0, empty) for an absent or empty list, without
@@ -70,13 +62,10 @@ public:
     }
     template <class T>
     static T Choice(const std::vector<T>& list) {
-        if (list.empty())
-            return T{};
-        return list[static_cast<std::size_t>(Engine::Random::Range(0, static_cast<int>(list.size())))];
+        return ArrayExtension::Choice(std::span<const T>(list));
     }
 
-    /// Forward Fisher–Yates: for i from 0 to n − 2, swaps element i with one drawn from
-    /// [i, n). Lists of fewer than two elements are left alone without a draw.
+    /// As `ArrayExtension::Shuffle`.
     template <class T>
     static void Shuffle(std::vector<T>* list) {
         if (list != nullptr)
@@ -84,13 +73,7 @@ public:
     }
     template <class T>
     static void Shuffle(std::vector<T>& list) {
-        if (list.size() < 2)
-            return;
-        int n = static_cast<int>(list.size());
-        for (int i = 0; i < n - 1; ++i) {
-            int j = Engine::Random::Range(i, n);
-            std::swap(list[static_cast<std::size_t>(i)], list[static_cast<std::size_t>(j)]);
-        }
+        ArrayExtension::Shuffle(std::span<T>(list));
     }
 
     /// Nothing for an empty list or a `dstIndex` outside it; `srcIndex` must be valid.
@@ -150,16 +133,6 @@ public:
     static float StdDev(const std::vector<float>& values) { return MathUtil::StdDev(values); }
     static float StdDev(const std::vector<float>& values, float mean) {
         return MathUtil::StdDev(values, mean);
-    }
-
-    static std::size_t Position(std::size_t count, std::int64_t index) {
-        auto n = static_cast<std::int64_t>(count);
-        if (n == 0)
-            throw std::out_of_range("Index was out of range: the list is empty");
-        std::int64_t position = index >= 0 ? index % n : (index + n) % n;
-        if (position < 0)
-            throw std::out_of_range("Index was out of range");
-        return static_cast<std::size_t>(position);
     }
 };
 

@@ -54,7 +54,7 @@ void ObjectPool::CreatePool(const EntityRef& templateEntity, int initialPoolSize
     while (static_cast<int>(made.items.size()) < initialPoolSize) {
         Engine::Entity& copy = MakeCopy(*source, &pool.transform());
         copy.SetActive(false);
-        made.items.push_back(copy);
+        made.items.emplace_back(copy);
     }
 }
 
@@ -112,7 +112,7 @@ void ObjectPool::RecycleKnown(std::uint64_t key) {
     auto owner = pooledObjects.find(it->second.templateKey);
     if (owner == pooledObjects.end())
         return;
-    owner->second.items.push_back(*copy);
+    owner->second.items.emplace_back(*copy);
     spawnedObjects.erase(it);
     // Copies handed out into a scene come back to the pool's own, lasting scene first.
     if (!copy->IsPersistent() && entity().IsPersistent())

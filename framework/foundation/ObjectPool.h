@@ -213,8 +213,7 @@ private:
 template <class T>
 class ObjectPoolInstance {
 public:
-    explicit ObjectPoolInstance(Engine::Ref<Engine::Entity> templateEntity)
-        : templateEntity(std::move(templateEntity)) {
+    explicit ObjectPoolInstance(Engine::Ref<Engine::Entity> templateEntity) : templateEntity(templateEntity) {
         for (const auto& copy : ObjectPool::GetPooled(this->templateEntity)) {
             if (Engine::Entity* live = copy.Get())
                 Remember(*live);

@@ -89,7 +89,7 @@ public:
     /// Waits while `target` is missing (empty or destroyed).
     class WaitForNotNull : public Engine::CustomWait {
     public:
-        explicit WaitForNotNull(Engine::Ref<Engine::Object> target) : target(std::move(target)) {}
+        explicit WaitForNotNull(Engine::Ref<Engine::Object> target) : target(target) {}
         bool KeepWaiting() override { return !target; }
 
         Engine::Ref<Engine::Object> target;
@@ -98,7 +98,7 @@ public:
     /// Waits while `target` is still present.
     class WaitForNull : public Engine::CustomWait {
     public:
-        explicit WaitForNull(Engine::Ref<Engine::Object> target) : target(std::move(target)) {}
+        explicit WaitForNull(Engine::Ref<Engine::Object> target) : target(target) {}
         bool KeepWaiting() override { return static_cast<bool>(target); }
 
         Engine::Ref<Engine::Object> target;

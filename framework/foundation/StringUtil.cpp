@@ -56,8 +56,11 @@ std::string StringUtil::Join(std::string_view separator, std::span<const Variant
 
 std::string StringUtil::Combine(std::span<const std::string> values) {
     std::string result;
-    for (const auto& value : values)
-        result = result.empty() ? value : result + "/" + value;
+    for (const auto& value : values) {
+        if (!result.empty())
+            result += '/';
+        result += value;
+    }
     return result;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <any>
+#include <cmath>
 #include <cstdint>
 #include <stdexcept>
 #include <string>
@@ -84,7 +85,7 @@ private:
             if constexpr (std::is_floating_point_v<T>) {
                 // NaN equals NaN here, so that storing NaN twice is no change.
                 T x = *std::any_cast<T>(&a), y = *std::any_cast<T>(&b);
-                return x == y || (x != x && y != y);
+                return x == y || (std::isnan(x) && std::isnan(y));
             } else if constexpr (std::equality_comparable<T>)
                 return *std::any_cast<T>(&a) == *std::any_cast<T>(&b);
             else

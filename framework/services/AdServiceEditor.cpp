@@ -62,18 +62,18 @@ void AdServiceEditor::StopLazyShowBanner() {
     running.Stop();
 }
 
-void AdServiceEditor::DelayedSuccess(CompleteHandler onComplete) {
+void AdServiceEditor::DelayedSuccess(const CompleteHandler& onComplete) {
     if (!inited)
         return;
     TaskUtil::DelayCall(0.5f, Engine::Delegate<void()>::Lambda([onComplete] { onComplete(true); }), true);
 }
 
 void AdServiceEditor::ShowInterstitial(CompleteHandler onComplete, int /*timeout*/) {
-    DelayedSuccess(std::move(onComplete));
+    DelayedSuccess(onComplete);
 }
 
 void AdServiceEditor::ShowRewardVideo(CompleteHandler onComplete, int /*timeout*/) {
-    DelayedSuccess(std::move(onComplete));
+    DelayedSuccess(onComplete);
 }
 
 }  // namespace Korvo

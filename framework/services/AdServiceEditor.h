@@ -33,7 +33,7 @@ private:
     static Engine::Routine LazyShowBanner(Engine::Ref<AdServiceEditor> service);
     bool BannerMayShow() const;
     void StopLazyShowBanner();
-    void DelayedSuccess(CompleteHandler onComplete);
+    void DelayedSuccess(const CompleteHandler& onComplete);
 
     bool inited = false;
     Options options;

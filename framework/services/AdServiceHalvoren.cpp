@@ -112,7 +112,7 @@ bool AdServiceHalvoren::IsLoadedVideo() const {
     return inited && HalvorenPlugin::HasRewardedVideo("");
 }
 
-AdServiceHalvoren::Pending AdServiceHalvoren::MakeResult(CompleteHandler onComplete, bool video) {
+AdServiceHalvoren::Pending AdServiceHalvoren::MakeResult(const CompleteHandler& onComplete, bool video) {
     const std::uint64_t show = ++(video ? videoShows : interstitialShows);
     Engine::Ref<AdServiceHalvoren> self(this);
     return [self, onComplete, video, show](bool result) {
@@ -135,7 +135,7 @@ void AdServiceHalvoren::ShowInterstitial(CompleteHandler onComplete, int /*timeo
         onComplete(false);
         return;
     }
-    onCloseInterstitialAd = MakeResult(std::move(onComplete), false);
+    onCloseInterstitialAd = MakeResult(onComplete, false);
     if (HalvorenPlugin::HasInterstitial(""))
         HalvorenPlugin::ShowInterstitial("");
     else
@@ -148,7 +148,7 @@ void AdServiceHalvoren::ShowRewardVideo(CompleteHandler onComplete, int /*timeou
         onComplete(false);
         return;
     }
-    onCloseRewardVideoAd = MakeResult(std::move(onComplete), true);
+    onCloseRewardVideoAd = MakeResult(onComplete, true);
     if (HalvorenPlugin::HasRewardedVideo(""))
         HalvorenPlugin::ShowRewardedVideo("");
     else

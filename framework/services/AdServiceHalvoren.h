@@ -78,7 +78,7 @@ private:
     using Pending = std::function<void(bool)>;
     /// The pending result of a show: the caller's callback, then the re-fetch, unless the
     /// callback started another show of the same kind (which keeps its own result).
-    Pending MakeResult(CompleteHandler onComplete, bool video);
+    Pending MakeResult(const CompleteHandler& onComplete, bool video);
 
     bool inited = false;
     Options options;

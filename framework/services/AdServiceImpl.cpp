@@ -17,11 +17,17 @@ void AdServiceImpl::SetGDPRConsent(bool confirm) {
     EncryptedPrefs::SetInt(PF_KEY_GDPR_CONSENT, confirm ? 1 : 0);
 }
 
-void AdServiceImpl::ShowInterstitial(CompleteHandler onComplete, int /*timeout*/) {
+// A back-end takes the handler over to answer later; this base answers at once.
+void AdServiceImpl::ShowInterstitial(
+    CompleteHandler onComplete,  // NOLINT(performance-unnecessary-value-param)
+    int /*timeout*/) {
     onComplete(false);
 }
 
-void AdServiceImpl::ShowRewardVideo(CompleteHandler onComplete, int /*timeout*/) {
+// A back-end takes the handler over to answer later; this base answers at once.
+void AdServiceImpl::ShowRewardVideo(
+    CompleteHandler onComplete,  // NOLINT(performance-unnecessary-value-param)
+    int /*timeout*/) {
     onComplete(false);
 }
 

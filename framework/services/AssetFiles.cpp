@@ -61,6 +61,16 @@ void WriteCopy(const std::string& copy, const char* data, std::size_t size) {
     WriteWhole(copy, data, size);
 }
 
+// The package's own file; one that cannot be read counts as missing, like a failed request.
+template <class Container>
+std::optional<Container> ReadPackaged(std::string_view filepath) {
+    try {
+        return ReadWhole<Container>(AssetFiles::Join(AssetFiles::PackageFolder(), filepath));
+    } catch (const std::system_error&) {
+        return std::nullopt;
+    }
+}
+
 template <class Container>
 std::optional<Container> ReadThrough(std::string_view filepath, bool clean) {
     std::string copy = AssetFiles::Join(AssetFiles::WritableFolder(), filepath);
@@ -68,17 +78,13 @@ std::optional<Container> ReadThrough(std::string_view filepath, bool clean) {
         AssetFiles::RemoveFile(copy);
     if (auto kept = ReadWhole<Container>(copy))
         return kept;
-    std::optional<Container> packaged;
-    try {
-        packaged = ReadWhole<Container>(AssetFiles::Join(AssetFiles::PackageFolder(), filepath));
-    } catch (const std::system_error&) {
-        packaged.reset();  // a package file that cannot be read counts as a failed request
-    }
+    std::optional<Container> packaged = ReadPackaged<Container>(filepath);
     if (!packaged) {
         WriteCopy(copy, "", 0);
         return std::nullopt;
     }
-    WriteCopy(copy, reinterpret_cast<const char*>(packaged->data()), packaged->size());
+    const Container& content = *packaged;
+    WriteCopy(copy, reinterpret_cast<const char*>(content.data()), content.size());
     return packaged;
 }
 

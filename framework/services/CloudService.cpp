@@ -6,6 +6,6 @@ ENGINE_COMPONENT(CloudService);
 
 void CloudService::Save(std::string_view /*data*/, float /*syncDelay*/) {}
 
-void CloudService::Load(LoadedHandler /*onLoaded*/) {}
+void CloudService::Load(const LoadedHandler& /*onLoaded*/) {}
 
 }  // namespace Korvo

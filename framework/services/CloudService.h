@@ -15,7 +15,7 @@ public:
     using LoadedHandler = Engine::Delegate<void(const std::string& data)>;
 
     void Save(std::string_view data, float syncDelay = 5.0f);
-    void Load(LoadedHandler onLoaded);
+    void Load(const LoadedHandler& onLoaded);
 
     bool WantsUpdates() const override { return false; }
 

@@ -24,11 +24,11 @@ public:
     using RestoredHandler = Engine::Delegate<void(const std::string& productId)>;
 
     /// Calls `onStoreInitialized(false)` at once; `onPurchaseRestored` is never called.
-    void Init(ResultHandler onStoreInitialized, RestoredHandler onPurchaseRestored = {});
+    void Init(const ResultHandler& onStoreInitialized, const RestoredHandler& onPurchaseRestored = {});
     /// Calls `onPurchased(false)` at once.
-    void Purchase(std::string_view id, ResultHandler onPurchased);
+    void Purchase(std::string_view id, const ResultHandler& onPurchased);
     /// Does nothing; `onRestore` is never called.
-    void RestorePurchases(ResultHandler onRestore = {});
+    void RestorePurchases(const ResultHandler& onRestore = {});
     /// The empty text.
     std::string GetLocalizedPrice(std::string_view id) const;
 

@@ -248,7 +248,7 @@ void NTPService::TryRequest() {
     responseRoutine = Engine::Scheduler::Start(DoWaitResponse(exchange), this);
 }
 
-void NTPService::Request(std::shared_ptr<Exchange> exchange) {
+void NTPService::Request(const std::shared_ptr<Exchange>& exchange) {
     std::string error;
     std::unique_ptr<Engine::UdpSocket> socket =
         Engine::UdpSocket::Connect(exchange->host, exchange->port, error);

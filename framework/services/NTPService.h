@@ -93,7 +93,7 @@ private:
     void ClearRequestThread();
     Engine::Routine DoFetch();
     void TryRequest();
-    static void Request(std::shared_ptr<Exchange> exchange);
+    static void Request(const std::shared_ptr<Exchange>& exchange);
     Engine::Routine DoWaitResponse(std::shared_ptr<Exchange> exchange);
     void ChangeScore(const std::string& host, int change);
 

@@ -1,24 +1,12 @@
 #include "framework/services/PackageAssetProvider.h"
 
+#include "framework/foundation/BackEndSlot.h"
 #include "framework/services/AssetFiles.h"
-#include "platform/scene/World.h"
 
 namespace Korvo {
 namespace {
 
-struct Holder {
-    std::unique_ptr<PackageAssetProviderImpl> provider;
-    bool hooked = false;
-};
-
-Holder& TheHolder() {
-    static Holder holder;
-    if (!holder.hooked) {
-        holder.hooked = true;
-        Engine::World::AddResetHook([] { TheHolder() = Holder{}; });
-    }
-    return holder;
-}
+using Slot = BackEndSlot<PackageAssetProviderImpl, PackageAssetProviderAos>;
 
 std::string CopyPath(std::string_view filepath) {
     return AssetFiles::Join(AssetFiles::WritableFolder(), filepath);
@@ -27,14 +15,11 @@ std::string CopyPath(std::string_view filepath) {
 }  // namespace
 
 PackageAssetProviderImpl& PackageAssetProvider::impl() {
-    Holder& holder = TheHolder();
-    if (!holder.provider)
-        holder.provider = std::make_unique<PackageAssetProviderAos>();
-    return *holder.provider;
+    return Slot::Get();
 }
 
 void PackageAssetProvider::SetImpl(std::unique_ptr<PackageAssetProviderImpl> provider) {
-    TheHolder().provider = std::move(provider);
+    Slot::Set(std::move(provider));
 }
 
 std::string PackageAssetProviderAos::GetRealPath(std::string_view filepath) {

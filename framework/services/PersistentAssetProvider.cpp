@@ -1,36 +1,21 @@
 #include "framework/services/PersistentAssetProvider.h"
 
+#include "framework/foundation/BackEndSlot.h"
 #include "framework/services/AssetFiles.h"
-#include "platform/scene/World.h"
 
 namespace Korvo {
 namespace {
 
-struct Holder {
-    std::unique_ptr<PersistentAssetProviderImpl> provider;
-    bool hooked = false;
-};
-
-Holder& TheHolder() {
-    static Holder holder;
-    if (!holder.hooked) {
-        holder.hooked = true;
-        Engine::World::AddResetHook([] { TheHolder() = Holder{}; });
-    }
-    return holder;
-}
+using Slot = BackEndSlot<PersistentAssetProviderImpl, PersistentAssetProviderStroage>;
 
 }  // namespace
 
 PersistentAssetProviderImpl& PersistentAssetProvider::impl() {
-    Holder& holder = TheHolder();
-    if (!holder.provider)
-        holder.provider = std::make_unique<PersistentAssetProviderStroage>();
-    return *holder.provider;
+    return Slot::Get();
 }
 
 void PersistentAssetProvider::SetImpl(std::unique_ptr<PersistentAssetProviderImpl> provider) {
-    TheHolder().provider = std::move(provider);
+    Slot::Set(std::move(provider));
 }
 
 std::string PersistentAssetProviderStroage::GetRealPath(std::string_view filepath) {

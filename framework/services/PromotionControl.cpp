@@ -101,7 +101,7 @@ const std::optional<std::vector<PromotionInfo>>& PromotionControl::infos() {
     return State().infos;
 }
 
-void PromotionControl::CheckData(const std::string& url, Callback callback) {
+void PromotionControl::CheckData(const std::string& url, const Callback& callback) {
     if (State().hasData) {
         if (callback)
             callback(true);
@@ -125,16 +125,16 @@ void PromotionControl::CheckData(const std::string& url, Callback callback) {
 }
 
 void PromotionControl::FetchData(const std::string& url, const std::string& cacheFilepath,
-                                 Callback callback) {
-    RequestUtil::Text(url, cacheFilepath, [callback](std::optional<std::string> text) {
+                                 const Callback& callback) {
+    RequestUtil::Text(url, cacheFilepath, [callback](const std::optional<std::string>& text) {
         bool loaded = Parse(text);
         if (callback)
             callback(loaded);
     });
 }
 
-void PromotionControl::FetchData(const std::string& url, Callback callback) {
-    FetchData(url, std::string(), std::move(callback));
+void PromotionControl::FetchData(const std::string& url, const Callback& callback) {
+    FetchData(url, std::string(), callback);
 }
 
 bool PromotionControl::Parse(const std::optional<std::string>& text) {

@@ -25,10 +25,10 @@ public:
 
     /// Loads the catalogue unless loaded (from its cache file, else the network), then
     /// `callback(hasData)`. After a successful load the previous day's cache file goes.
-    static void CheckData(const std::string& url, Callback callback);
-    static void FetchData(const std::string& url, const std::string& cacheFilepath, Callback callback);
+    static void CheckData(const std::string& url, const Callback& callback);
+    static void FetchData(const std::string& url, const std::string& cacheFilepath, const Callback& callback);
     /// Without a cache file.
-    static void FetchData(const std::string& url, Callback callback);
+    static void FetchData(const std::string& url, const Callback& callback);
 
     /// One entry: the only one, a weighted pick, or with `notInstalled` a uniform pick among
     /// the apps not installed; none without data.

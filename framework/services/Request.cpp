@@ -287,27 +287,21 @@ Engine::Routine Request::ProcRequest(bool nextFrame) {
 
     switch (type) {
         case ResponseType::ContentPack:
-        case ResponseType::Byte: {
-            Reply reply;
-            reply.bytes = transfer->Data();
-            ProcResponse(std::move(reply), 0);
+            ProcResponseContentPack(transfer->Data());
             break;
-        }
-        case ResponseType::Texture: {
-            Reply reply;
-            reply.texture = transfer->TakeTexture();
-            ProcResponse(std::move(reply), 0);
+        case ResponseType::Byte:
+            ProcResponseByte(transfer->Data());
             break;
-        }
+        case ResponseType::Texture:
+            ProcResponseTexture(transfer->TakeTexture());
+            break;
         case ResponseType::Text: {
             std::string text = Trimmed(transfer->Text());
             if (text.empty()) {
                 ProcError(transfer->Error());
                 co_return;
             }
-            Reply reply;
-            reply.text = std::move(text);
-            ProcResponse(std::move(reply), 0);
+            ProcResponseText(std::move(text));
             break;
         }
         case ResponseType::Json: {
@@ -375,6 +369,30 @@ Engine::Routine Request::ProcResponseJson(std::string text) {
     ProcResponse(std::move(reply), serverTime);
 }
 
+void Request::ProcResponseContentPack(Bytes bundle) {
+    Reply reply;
+    reply.bytes = std::move(bundle);
+    ProcResponse(std::move(reply), 0);
+}
+
+void Request::ProcResponseByte(Bytes bytes) {
+    Reply reply;
+    reply.bytes = std::move(bytes);
+    ProcResponse(std::move(reply), 0);
+}
+
+void Request::ProcResponseTexture(std::unique_ptr<Engine::Texture> texture) {
+    Reply reply;
+    reply.texture = std::move(texture);
+    ProcResponse(std::move(reply), 0);
+}
+
+void Request::ProcResponseText(std::string text) {
+    Reply reply;
+    reply.text = std::move(text);
+    ProcResponse(std::move(reply), 0);
+}
+
 void Request::ProcResponse(Reply reply, std::int32_t serverTime) {
     succeeded = true;
     RequestManager::AddLatency(
@@ -395,7 +413,9 @@ void Request::ProcParseError() {
     LazyDestroy();
 }
 
-void Request::ProcError(std::string errorCode, bool retryable) {
+// The code is taken by value: it may be the text of the transfer that this releases.
+void Request::ProcError(std::string errorCode,  // NOLINT(performance-unnecessary-value-param)
+                        bool retryable) {
     Engine::Log::Warning(
         fmt::format("[KORVO::Request] {0}(id={1}):: url = {2}", "ProcError", requestId, address));
     transfer.reset();

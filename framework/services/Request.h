@@ -114,6 +114,11 @@ private:
     void ProcError(std::string errorCode, bool retryable = true);
     void ProcParseError();
     void ProcResponse(Reply reply, std::int32_t serverTime);
+    // The readers of the response types: each hands its result to ProcResponse.
+    void ProcResponseContentPack(Bytes bundle);
+    void ProcResponseByte(Bytes bytes);
+    void ProcResponseTexture(std::unique_ptr<Engine::Texture> texture);
+    void ProcResponseText(std::string text);
     Engine::Routine ProcResponseJson(std::string text);
     void GiveUp();
     void LazyDestroy();

@@ -67,24 +67,25 @@ bool RequestUtil::IsCachedFile(const std::string& filename) {
     return !filename.empty() && Exists(GetCacheFilepath(filename));
 }
 
-void RequestUtil::Api(const std::string& url, std::optional<Engine::WebForm> data, JsonCallback callback) {
-    Api(url, std::move(data), std::nullopt, false, std::move(callback));
+void RequestUtil::Api(const std::string& url, std::optional<Engine::WebForm> data,
+                      const JsonCallback& callback) {
+    Api(url, std::move(data), std::nullopt, false, callback);
 }
 
 void RequestUtil::Api(const std::string& url, std::optional<Engine::WebForm> data, bool secure,
-                      JsonCallback callback) {
-    Api(url, std::move(data), std::nullopt, secure, std::move(callback));
+                      const JsonCallback& callback) {
+    Api(url, std::move(data), std::nullopt, secure, callback);
 }
 
 void RequestUtil::Api(const std::string& url, std::optional<Engine::WebForm> data,
-                      std::optional<HttpHeaders> headers, JsonCallback callback) {
-    Api(url, std::move(data), std::move(headers), false, std::move(callback));
+                      std::optional<HttpHeaders> headers, const JsonCallback& callback) {
+    Api(url, std::move(data), std::move(headers), false, callback);
 }
 
 void RequestUtil::Api(const std::string& url, std::optional<Engine::WebForm> data,
-                      std::optional<HttpHeaders> headers, bool secure, JsonCallback callback) {
+                      std::optional<HttpHeaders> headers, bool secure, const JsonCallback& callback) {
     RequestCallbacks<nlohmann::json> callbacks;
-    callbacks.onSuccess = [callback](nlohmann::json json) {
+    callbacks.onSuccess = [callback](const nlohmann::json& json) {
         if (callback)
             callback(&json);
     };
@@ -95,7 +96,7 @@ void RequestUtil::Api(const std::string& url, std::optional<Engine::WebForm> dat
     RequestManager::GetJson(url, std::move(data), std::move(headers), secure, std::move(callbacks));
 }
 
-void RequestUtil::Byte(const std::string& url, BytesCallback callback) {
+void RequestUtil::Byte(const std::string& url, const BytesCallback& callback) {
     RequestCallbacks<Bytes> callbacks;
     callbacks.onSuccess = [callback](Bytes bytes) {
         if (callback)
@@ -143,25 +144,26 @@ Engine::Task<RequestUtil::Bytes> RequestUtil::Download(std::string url, std::opt
     co_return transfer->Data();
 }
 
-void RequestUtil::Text(const std::string& url, TextCallback callback) {
-    Text(url, GetCacheFilepath(url), std::move(callback));
+void RequestUtil::Text(const std::string& url, const TextCallback& callback) {
+    Text(url, GetCacheFilepath(url), callback);
 }
 
-void RequestUtil::Text(const std::string& url, const std::string& cacheFilepath, TextCallback callback) {
+void RequestUtil::Text(const std::string& url, const std::string& cacheFilepath,
+                       const TextCallback& callback) {
     if (!cacheFilepath.empty() && Exists(cacheFilepath))
-        _Text_LoadCache(cacheFilepath, std::move(callback));
+        Text_LoadCache(cacheFilepath, callback);
     else
-        _Text_RequestAndMakeCache(url, cacheFilepath, std::move(callback));
+        Text_RequestAndMakeCache(url, cacheFilepath, callback);
 }
 
-void RequestUtil::_Text_LoadCache(const std::string& filepath, TextCallback callback) {
+void RequestUtil::Text_LoadCache(const std::string& filepath, const TextCallback& callback) {
     std::optional<std::string> text = Engine::CacheFile::Read(filepath);
     if (callback)
         callback(std::move(text));
 }
 
-void RequestUtil::_Text_RequestAndMakeCache(const std::string& url, const std::string& filepath,
-                                            TextCallback callback) {
+void RequestUtil::Text_RequestAndMakeCache(const std::string& url, const std::string& filepath,
+                                           const TextCallback& callback) {
     RequestCallbacks<std::string> callbacks;
     callbacks.onSuccess = [callback, filepath](std::string text) {
         if (!filepath.empty())
@@ -176,8 +178,8 @@ void RequestUtil::_Text_RequestAndMakeCache(const std::string& url, const std::s
     RequestManager::GetText(Request::HttpMethod::Get, url, std::move(callbacks));
 }
 
-void RequestUtil::_Text_Request(const std::string& url, TextCallback callback) {
-    _Text_RequestAndMakeCache(url, {}, std::move(callback));
+void RequestUtil::Text_Request(const std::string& url, const TextCallback& callback) {
+    Text_RequestAndMakeCache(url, {}, callback);
 }
 
 RequestUtil::TextureSink RequestUtil::ShowOn(Engine::UITexture& widget) {
@@ -188,24 +190,25 @@ RequestUtil::TextureSink RequestUtil::ShowOn(Engine::UITexture& widget) {
 }
 
 void RequestUtil::Texture(const std::string& url, Engine::UITexture& uiTexture,
-                          std::function<void(bool)> callback) {
-    Texture(url, ShowOn(uiTexture), std::move(callback));
+                          const std::function<void(bool)>& callback) {
+    Texture(url, ShowOn(uiTexture), callback);
 }
 
-void RequestUtil::Texture(const std::string& url, TextureSink uiTexture, std::function<void(bool)> callback) {
-    Texture(url, GetCacheFilepath(url), std::move(uiTexture), std::move(callback));
+void RequestUtil::Texture(const std::string& url, const TextureSink& uiTexture,
+                          const std::function<void(bool)>& callback) {
+    Texture(url, GetCacheFilepath(url), uiTexture, callback);
 }
 
-void RequestUtil::Texture(const std::string& url, const std::string& cacheFilepath, TextureSink uiTexture,
-                          std::function<void(bool)> callback) {
+void RequestUtil::Texture(const std::string& url, const std::string& cacheFilepath,
+                          const TextureSink& uiTexture, const std::function<void(bool)>& callback) {
     if (!cacheFilepath.empty() && Exists(cacheFilepath))
-        _Texture_LoadCache(cacheFilepath, std::move(uiTexture), std::move(callback));
+        Texture_LoadCache(cacheFilepath, uiTexture, callback);
     else
-        _Texture_RequestAndMakeCache(url, cacheFilepath, std::move(uiTexture), std::move(callback));
+        Texture_RequestAndMakeCache(url, cacheFilepath, uiTexture, callback);
 }
 
-void RequestUtil::_Texture_LoadCache(const std::string& filepath, TextureSink uiTexture,
-                                     std::function<void(bool)> callback) {
+void RequestUtil::Texture_LoadCache(const std::string& filepath, const TextureSink& uiTexture,
+                                    const std::function<void(bool)>& callback) {
     std::unique_ptr<Engine::Texture> texture = Engine::CacheFile::ReadTexture(filepath);
     const bool decoded = texture != nullptr;
     if (!decoded) {
@@ -220,8 +223,9 @@ void RequestUtil::_Texture_LoadCache(const std::string& filepath, TextureSink ui
         callback(decoded);
 }
 
-void RequestUtil::_Texture_RequestAndMakeCache(const std::string& url, const std::string& filepath,
-                                               TextureSink uiTexture, std::function<void(bool)> callback) {
+void RequestUtil::Texture_RequestAndMakeCache(const std::string& url, const std::string& filepath,
+                                              const TextureSink& uiTexture,
+                                              const std::function<void(bool)>& callback) {
     RequestCallbacks<std::unique_ptr<Engine::Texture>> callbacks;
     callbacks.onSuccess = [uiTexture, callback, filepath](std::unique_ptr<Engine::Texture> texture) {
         if (texture == nullptr) {
@@ -243,9 +247,9 @@ void RequestUtil::_Texture_RequestAndMakeCache(const std::string& url, const std
     RequestManager::GetTexture(Request::HttpMethod::Get, url, std::move(callbacks));
 }
 
-void RequestUtil::_Texture_Request(const std::string& url, TextureSink uiTexture,
-                                   std::function<void(bool)> callback) {
-    _Texture_RequestAndMakeCache(url, {}, std::move(uiTexture), std::move(callback));
+void RequestUtil::Texture_Request(const std::string& url, const TextureSink& uiTexture,
+                                  const std::function<void(bool)>& callback) {
+    Texture_RequestAndMakeCache(url, {}, uiTexture, callback);
 }
 
 }  // namespace Korvo

@@ -58,15 +58,16 @@ public:
     static bool IsCached(const std::string& url);
     static bool IsCachedFile(const std::string& filename);
 
-    static void Api(const std::string& url, std::optional<Engine::WebForm> data, JsonCallback callback);
+    static void Api(const std::string& url, std::optional<Engine::WebForm> data,
+                    const JsonCallback& callback);
     static void Api(const std::string& url, std::optional<Engine::WebForm> data, bool secure,
-                    JsonCallback callback);
+                    const JsonCallback& callback);
     static void Api(const std::string& url, std::optional<Engine::WebForm> data,
-                    std::optional<HttpHeaders> headers, JsonCallback callback);
+                    std::optional<HttpHeaders> headers, const JsonCallback& callback);
     static void Api(const std::string& url, std::optional<Engine::WebForm> data,
-                    std::optional<HttpHeaders> headers, bool secure, JsonCallback callback);
+                    std::optional<HttpHeaders> headers, bool secure, const JsonCallback& callback);
 
-    static void Byte(const std::string& url, BytesCallback callback);
+    static void Byte(const std::string& url, const BytesCallback& callback);
 
     /// A GET (or a POST of `form`) with a 27 s time-out, no retry; cancellable through `ct`.
     static Engine::Task<Bytes> ByteAsync(std::string url);
@@ -74,32 +75,34 @@ public:
     static Engine::Task<Bytes> ByteAsync(std::string url, Engine::WebForm form);
     static Engine::Task<Bytes> ByteAsync(std::string url, Engine::CancellationToken ct, Engine::WebForm form);
 
-    static void Text(const std::string& url, TextCallback callback);
-    static void Text(const std::string& url, const std::string& cacheFilepath, TextCallback callback);
+    static void Text(const std::string& url, const TextCallback& callback);
+    static void Text(const std::string& url, const std::string& cacheFilepath, const TextCallback& callback);
 
     /// The sink that shows a texture on a texture widget and keeps it alive there
     /// (`DownloadedTexture`); a widget that is gone by then gets nothing.
     static TextureSink ShowOn(Engine::UITexture& widget);
     /// Shows the texture at `url` on the widget, from the cache file or the network.
     static void Texture(const std::string& url, Engine::UITexture& uiTexture,
-                        std::function<void(bool)> callback);
-    static void Texture(const std::string& url, TextureSink uiTexture, std::function<void(bool)> callback);
-    static void Texture(const std::string& url, const std::string& cacheFilepath, TextureSink uiTexture,
-                        std::function<void(bool)> callback);
+                        const std::function<void(bool)>& callback);
+    static void Texture(const std::string& url, const TextureSink& uiTexture,
+                        const std::function<void(bool)>& callback);
+    static void Texture(const std::string& url, const std::string& cacheFilepath,
+                        const TextureSink& uiTexture, const std::function<void(bool)>& callback);
 
     static constexpr int BYTE_ASYNC_TIME_OUT = 27;
 
 private:
-    static void _Text_LoadCache(const std::string& filepath, TextCallback callback);
-    static void _Text_RequestAndMakeCache(const std::string& url, const std::string& filepath,
-                                          TextCallback callback);
-    static void _Text_Request(const std::string& url, TextCallback callback);
-    static void _Texture_LoadCache(const std::string& filepath, TextureSink uiTexture,
-                                   std::function<void(bool)> callback);
-    static void _Texture_RequestAndMakeCache(const std::string& url, const std::string& filepath,
-                                             TextureSink uiTexture, std::function<void(bool)> callback);
-    static void _Texture_Request(const std::string& url, TextureSink uiTexture,
-                                 std::function<void(bool)> callback);
+    static void Text_LoadCache(const std::string& filepath, const TextCallback& callback);
+    static void Text_RequestAndMakeCache(const std::string& url, const std::string& filepath,
+                                         const TextCallback& callback);
+    static void Text_Request(const std::string& url, const TextCallback& callback);
+    static void Texture_LoadCache(const std::string& filepath, const TextureSink& uiTexture,
+                                  const std::function<void(bool)>& callback);
+    static void Texture_RequestAndMakeCache(const std::string& url, const std::string& filepath,
+                                            const TextureSink& uiTexture,
+                                            const std::function<void(bool)>& callback);
+    static void Texture_Request(const std::string& url, const TextureSink& uiTexture,
+                                const std::function<void(bool)>& callback);
 
     static Engine::Task<Bytes> Download(std::string url, std::optional<Engine::WebForm> form,
                                         Engine::CancellationToken ct, std::string reason);

@@ -1,29 +1,17 @@
 #include "framework/services/ResourceAssetProvider.h"
 
+#include "framework/foundation/BackEndSlot.h"
 #include "platform/device/Log.h"
 #include "platform/render/Texture.h"
 #include "platform/scene/Resources.h"
 #include "platform/scene/Template.h"
 #include "platform/scene/Transform.h"
-#include "platform/scene/World.h"
 #include "platform/widgets/visual/UITexture.h"
 
 namespace Korvo {
 namespace {
 
-struct Holder {
-    std::unique_ptr<IResourceAssetProviderImpl> loader;
-    bool hooked = false;
-};
-
-Holder& TheHolder() {
-    static Holder holder;
-    if (!holder.hooked) {
-        holder.hooked = true;
-        Engine::World::AddResetHook([] { TheHolder() = Holder{}; });
-    }
-    return holder;
-}
+using Slot = BackEndSlot<IResourceAssetProviderImpl, ResourceAssetProviderEmbed>;
 
 }  // namespace
 
@@ -44,14 +32,11 @@ Engine::Object* ResourceAssetProviderEmbed::LoadObject(std::type_index type, std
 }
 
 IResourceAssetProviderImpl& ResourceAssetProvider::impl() {
-    Holder& holder = TheHolder();
-    if (!holder.loader)
-        holder.loader = std::make_unique<ResourceAssetProviderEmbed>();
-    return *holder.loader;
+    return Slot::Get();
 }
 
 void ResourceAssetProvider::SetImpl(std::unique_ptr<IResourceAssetProviderImpl> loader) {
-    TheHolder().loader = std::move(loader);
+    Slot::Set(std::move(loader));
 }
 
 void ResourceAssetProvider::Report(const std::string& text) {

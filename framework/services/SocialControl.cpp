@@ -21,6 +21,9 @@ std::string SocialControl::userName() const {
     }
 }
 
+// The handlers are taken by value, the shape in which a connected service would keep them
+// and that callers name in member pointers; with no service connected they are answered at once.
+// NOLINTBEGIN(performance-unnecessary-value-param)
 void SocialControl::RegistLoginHandle(Engine::Delegate<void()> /*onStartLogin*/,
                                       ResultHandler /*onFinishLogin*/) {}
 
@@ -74,5 +77,7 @@ void SocialControl::LoadScores(std::string_view /*id*/, ScoresHandler callback) 
 void SocialControl::LoadScores(std::string_view /*id*/, RankListHandler callback) {
     callback(std::nullopt);
 }
+
+// NOLINTEND(performance-unnecessary-value-param)
 
 }  // namespace Korvo

@@ -36,7 +36,7 @@ bool SocialRanks::isRunning() {
 }
 
 void SocialRanks::Fetch(std::string_view id, std::int32_t from, std::int32_t count,
-                        FetchedHandler onFetched) {
+                        const FetchedHandler& onFetched) {
     auto& kept = State().data;
     if (auto found = kept.find(std::string(id)); found != kept.end()) {
         auto page = found->second;  // the handler may change the kept pages

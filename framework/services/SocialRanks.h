@@ -31,7 +31,7 @@ public:
     /// The kept page of `id` when there is one; otherwise none (the social facade is made on
     /// the way, and it cannot be used).
     static void Fetch(std::string_view id, std::int32_t from = 1, std::int32_t count = 10,
-                      FetchedHandler onFetched = {});
+                      const FetchedHandler& onFetched = {});
 
     /// Pages by leaderboard id; an answer of none is kept as none.
     static std::map<std::string, std::optional<SocialControl::UserRanks>>& data();

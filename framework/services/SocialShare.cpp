@@ -2,30 +2,18 @@
 
 #include <filesystem>
 #include <typeinfo>
+#include "framework/foundation/BackEndSlot.h"
 
 #include "framework/foundation/Singleton.h"
 #include "framework/services/AnalyticControl.h"
 #include "framework/services/AssetFiles.h"
 #include "framework/services/PackageAssetUtil.h"
 #include "platform/render/Image.h"
-#include "platform/scene/World.h"
 
 namespace Korvo {
 namespace {
 
-struct Holder {
-    std::unique_ptr<SocialShareImpl> backEnd;
-    bool hooked = false;
-};
-
-Holder& TheHolder() {
-    static Holder holder;
-    if (!holder.hooked) {
-        holder.hooked = true;
-        Engine::World::AddResetHook([] { TheHolder() = Holder{}; });
-    }
-    return holder;
-}
+using Slot = BackEndSlot<SocialShareImpl, SocialShareImpl>;
 
 // The image library writes PNGs to files only, so the image is encoded beside its target
 // and read back as bytes for the writer.
@@ -56,14 +44,11 @@ std::string SocialShareImpl::WriteImage(const Engine::Image& image, std::string_
 }
 
 SocialShareImpl& SocialShare::impl() {
-    Holder& holder = TheHolder();
-    if (!holder.backEnd)
-        holder.backEnd = std::make_unique<SocialShareImpl>();
-    return *holder.backEnd;
+    return Slot::Get();
 }
 
 void SocialShare::SetImpl(std::unique_ptr<SocialShareImpl> backEnd) {
-    TheHolder().backEnd = std::move(backEnd);
+    Slot::Set(std::move(backEnd));
 }
 
 }  // namespace Korvo

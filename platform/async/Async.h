@@ -22,46 +22,45 @@ concept Completable = requires(const T& operation) {
 
 /// The next frame's update.
 inline WaitForNextFrame NextFrame(CancellationToken token = {}) {
-    return WaitForNextFrame{std::move(token)};
+    return WaitForNextFrame{token};
 }
 
 /// `seconds` of game time, or of real time with `Clock::Real`; ends in a later frame even for 0.
 inline WaitForSeconds Delay(float seconds, Clock clock = Clock::Game, CancellationToken token = {}) {
-    WaitForSeconds wait(seconds, std::move(token));
+    WaitForSeconds wait(seconds, token);
     wait.realtime = clock == Clock::Real;
     return wait;
 }
 inline WaitForSeconds Delay(float seconds, CancellationToken token) {
-    return Delay(seconds, Clock::Game, std::move(token));
+    return Delay(seconds, Clock::Game, token);
 }
 
 /// `frames` frames; 0 or less goes on at once.
 inline WaitForFrames DelayFrame(int frames, CancellationToken token = {}) {
-    return WaitForFrames(frames, std::move(token));
+    return WaitForFrames(frames, token);
 }
 
 /// The end of the frame, after drawing.
 inline WaitForEndOfFrame EndOfFrame(CancellationToken token = {}) {
-    return WaitForEndOfFrame{std::move(token)};
+    return WaitForEndOfFrame{token};
 }
 
 /// Until `predicate()` answers true: asked at once, then once per update.
 template <class Predicate>
 Engine::WaitUntil<Predicate> WaitUntil(Predicate predicate, CancellationToken token = {}) {
-    return Engine::WaitUntil<Predicate>(std::move(predicate), std::move(token));
+    return Engine::WaitUntil<Predicate>(std::move(predicate), token);
 }
 
 /// While `predicate()` answers true.
 template <class Predicate>
 Engine::WaitWhile<Predicate> WaitWhile(Predicate predicate, CancellationToken token = {}) {
-    return Engine::WaitWhile<Predicate>(std::move(predicate), std::move(token));
+    return Engine::WaitWhile<Predicate>(std::move(predicate), token);
 }
 
 /// Until `operation.IsDone()`; the operation must outlive the await.
 template <Completable T>
 auto WaitUntilDone(const T& operation, CancellationToken token = {}) {
-    return Async::WaitUntil([target = &operation] { return static_cast<bool>(target->IsDone()); },
-                            std::move(token));
+    return Async::WaitUntil([target = &operation] { return static_cast<bool>(target->IsDone()); }, token);
 }
 
 /// Until the object is done or has been destroyed (a killed tween counts as done).
@@ -72,7 +71,7 @@ auto WaitUntilDone(Ref<T> operation, CancellationToken token = {}) {
             const T* object = target.Get();
             return object == nullptr || static_cast<bool>(object->IsDone());
         },
-        std::move(token));
+        token);
 }
 
 /// Until the tween has completed or been killed.

@@ -20,7 +20,7 @@ inline constexpr std::uint32_t noRoutine = 0xFFFFFFFFu;
 class PendingWait {
 public:
     PendingWait() = default;
-    explicit PendingWait(CancellationToken token) : token(std::move(token)) {}
+    explicit PendingWait(CancellationToken token) : token(token) {}
     PendingWait(const PendingWait&) = delete;
     PendingWait& operator=(const PendingWait&) = delete;
     virtual ~PendingWait();

@@ -267,7 +267,7 @@ bool IsCanceled(const std::exception_ptr& error) {
 }  // namespace detail
 
 RoutineHandle Scheduler::Start(Routine routine, Ref<Object> owner) {
-    return StartRoutine(std::move(routine), std::move(owner), {});
+    return StartRoutine(std::move(routine), owner, {});
 }
 
 RoutineHandle Scheduler::StartRoutine(Routine routine, Ref<Object> owner, Delegate<void(bool)> onFinished) {
@@ -292,7 +292,7 @@ RoutineHandle Scheduler::StartRoutine(Routine routine, Ref<Object> owner, Delega
     RoutineSlot& slot = state.slots[index];
     slot.root = routine.Release();
     slot.root.promise().slot = index;
-    slot.owner = std::move(owner);
+    slot.owner = owner;
     slot.hasOwner = probe.hasOwner;
     slot.onFinished = std::move(onFinished);
     slot.live = true;

@@ -35,7 +35,7 @@ template <class Condition>
 class WaitAwaiter final : public PendingWait {
 public:
     WaitAwaiter(Condition condition, CancellationToken token)
-        : PendingWait(std::move(token)), condition(std::move(condition)) {}
+        : PendingWait(token), condition(std::move(condition)) {}
 
     bool await_ready() {
         if (CancelledAlready())
@@ -122,7 +122,7 @@ struct WaitForEndOfFrame {
 /// Resumes once `seconds` of game time (scaled by the time scale) have passed.
 struct WaitForSeconds {
     constexpr explicit WaitForSeconds(float seconds, CancellationToken token = {})
-        : seconds(seconds), token(std::move(token)) {}
+        : seconds(seconds), token(token) {}
 
     float seconds;
     bool realtime = false;
@@ -136,15 +136,14 @@ struct WaitForSeconds {
 /// Resumes once `seconds` of real time have passed, whatever the time scale.
 struct WaitForSecondsRealtime : WaitForSeconds {
     constexpr explicit WaitForSecondsRealtime(float seconds, CancellationToken token = {})
-        : WaitForSeconds(seconds, std::move(token)) {
+        : WaitForSeconds(seconds, token) {
         realtime = true;
     }
 };
 
 /// Resumes after `count` frames have begun; a count of 0 or less goes on at once.
 struct WaitForFrames {
-    constexpr explicit WaitForFrames(int count, CancellationToken token = {})
-        : count(count), token(std::move(token)) {}
+    constexpr explicit WaitForFrames(int count, CancellationToken token = {}) : count(count), token(token) {}
 
     int count;
     CancellationToken token;
@@ -156,7 +155,7 @@ struct WaitForFrames {
 template <class Predicate>
 struct WaitUntil {
     explicit WaitUntil(Predicate predicate, CancellationToken token = {})
-        : predicate(std::move(predicate)), token(std::move(token)) {}
+        : predicate(std::move(predicate)), token(token) {}
 
     Predicate predicate;
     CancellationToken token;
@@ -175,7 +174,7 @@ struct WaitUntil {
 template <class Predicate>
 struct WaitWhile {
     explicit WaitWhile(Predicate predicate, CancellationToken token = {})
-        : predicate(std::move(predicate)), token(std::move(token)) {}
+        : predicate(std::move(predicate)), token(token) {}
 
     Predicate predicate;
     CancellationToken token;

@@ -35,7 +35,7 @@ Crypto::Bytes RunCipher(bool encrypt, std::span<const std::uint8_t> key, std::sp
     int last = 0;
     if (EVP_CipherFinal_ex(context.get(), output.data() + written, &last) != 1)
         throw CryptoError(encrypt ? "cipher failed" : "bad padding");
-    output.resize(static_cast<std::size_t>(written + last));
+    output.resize(static_cast<std::size_t>(written) + static_cast<std::size_t>(last));
     return output;
 }
 

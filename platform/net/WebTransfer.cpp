@@ -308,8 +308,12 @@ void WebTransfer::Send() {
 
     // The "Expect: 100-continue" handshake only costs a round trip.
     job->headers = curl_slist_append(job->headers, "Expect:");
-    for (auto& [name, value] : requestHeaders)
-        job->headers = curl_slist_append(job->headers, (name + ": " + value).c_str());
+    for (auto& [name, value] : requestHeaders) {
+        std::string line = name;
+        line += ": ";
+        line += value;
+        job->headers = curl_slist_append(job->headers, line.c_str());
+    }
 
     if (form && kind != Kind::Texture) {
         postBody = true;

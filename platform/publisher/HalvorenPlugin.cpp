@@ -14,10 +14,9 @@
 #include "platform/publisher/AdPlaceholderView.h"
 #include "platform/publisher/PublisherDispatch.h"
 #include "platform/publisher/PublisherSettings.h"
+#include "platform/publisher/StandInState.h"
 #include "platform/render/scene/SceneRenderer.h"
-#include "platform/scene/FrameLoop.h"
 #include "platform/scene/Time.h"
-#include "platform/scene/World.h"
 
 namespace Engine {
 namespace {
@@ -48,32 +47,16 @@ struct State {
     std::deque<Card> cards;
     std::deque<HalvorenPlugin::LoggedEvent> events;
     AdPlaceholderView view;
-    int tickHook = 0;
     int overlay = 0;
     Subscription touches;
 };
 
 void Tick();
 
-std::unique_ptr<State>& Holder() {
-    static std::unique_ptr<State> state;
-    return state;
-}
-
 State& TheState() {
-    auto& state = Holder();
-    if (!state) {
-        state = std::make_unique<State>();
-        state->tickHook = FrameLoop::AddPhaseHook(FrameLoop::Phase::Input, Tick);
-        World::AddResetHook([] {
-            // The renderer and the input layer forget their side of the overlay and the
-            // subscription in the same reset.
-            if (Holder())
-                FrameLoop::RemovePhaseHook(Holder()->tickHook);
-            Holder().reset();
-        });
-    }
-    return *state;
+    // The renderer and the input layer forget their side of the overlay and the subscription
+    // in the same world reset that drops this state.
+    return StandInState<State>::Get(Tick);
 }
 
 const Card* ShownCardOf(const State& state) {
@@ -202,7 +185,7 @@ void HalvorenPlugin::SetAttributionListener(AttributionHandler listener) {
     }
 }
 
-void HalvorenPlugin::Start(StartHandler onSuccess, StartHandler onFailure) {
+void HalvorenPlugin::Start(const StartHandler& onSuccess, const StartHandler& onFailure) {
     (void)onFailure;  // the stand-in always starts
     TheState().started = true;
     PublisherDispatch::Post([onSuccess] { onSuccess("started"); });

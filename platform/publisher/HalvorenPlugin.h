@@ -39,7 +39,7 @@ public:
     /// Receives the attribution data once it is there: at once (on the next frame) when it
     /// already is, else when it arrives.
     static void SetAttributionListener(AttributionHandler listener);
-    static void Start(StartHandler onSuccess, StartHandler onFailure);
+    static void Start(const StartHandler& onSuccess, const StartHandler& onFailure);
     static bool IsStarted();
 
     /// The plug-in keeps the listener; a replaced one is dropped after the callback running now.

@@ -2,12 +2,11 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <memory>
 #include <vector>
 
+#include "platform/publisher/StandInState.h"
 #include "platform/scene/FrameLoop.h"
 #include "platform/scene/Time.h"
-#include "platform/scene/World.h"
 
 namespace Engine {
 namespace {
@@ -19,28 +18,12 @@ struct Pending {
 
 struct State {
     std::vector<Pending> pending;
-    int hook = 0;
 };
 
 void RunDue();
 
-std::unique_ptr<State>& Holder() {
-    static std::unique_ptr<State> state;
-    return state;
-}
-
 State& TheState() {
-    auto& state = Holder();
-    if (!state) {
-        state = std::make_unique<State>();
-        state->hook = FrameLoop::AddPhaseHook(FrameLoop::Phase::Input, RunDue);
-        World::AddResetHook([] {
-            if (Holder())
-                FrameLoop::RemovePhaseHook(Holder()->hook);
-            Holder().reset();
-        });
-    }
-    return *state;
+    return StandInState<State>::Get(RunDue);
 }
 
 void RunDue() {
@@ -63,7 +46,8 @@ void PublisherDispatch::Post(std::function<void()> call, int frames) {
 }
 
 int PublisherDispatch::PendingCount() {
-    return Holder() ? static_cast<int>(Holder()->pending.size()) : 0;
+    const State* state = StandInState<State>::Find();
+    return state != nullptr ? static_cast<int>(state->pending.size()) : 0;
 }
 
 }  // namespace Engine

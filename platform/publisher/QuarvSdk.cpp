@@ -11,7 +11,7 @@
 #include "platform/publisher/CashRewardRules.h"
 #include "platform/publisher/PublisherDispatch.h"
 #include "platform/publisher/PublisherSettings.h"
-#include "platform/scene/World.h"
+#include "platform/publisher/StandInState.h"
 
 namespace Engine {
 namespace {
@@ -25,18 +25,8 @@ struct State {
     std::optional<std::int64_t> lastPacedOffer;
 };
 
-std::unique_ptr<State>& Holder() {
-    static std::unique_ptr<State> state;
-    return state;
-}
-
 State& TheState() {
-    auto& state = Holder();
-    if (!state) {
-        state = std::make_unique<State>();
-        World::AddResetHook([] { Holder().reset(); });
-    }
-    return *state;
+    return StandInState<State>::Get();
 }
 
 const CashRewardRules* Rules() {
@@ -89,7 +79,7 @@ void QuarvSdk::SetCollectLogDelegate(LogDelegate log) {
     TheState().log = std::move(log);
 }
 
-void QuarvSdk::Init(const InitInfo& info, OpenHandler onSuccess, FailHandler onFailure) {
+void QuarvSdk::Init(const InitInfo& info, const OpenHandler& onSuccess, const FailHandler& onFailure) {
     State& state = TheState();
     state.info = info;
     if (state.status != QuarvStatus::QUARV_OPEN)

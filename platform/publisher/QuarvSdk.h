@@ -51,7 +51,7 @@ public:
 
     /// Receives the service's own log events (open, offers, collections).
     static void SetCollectLogDelegate(LogDelegate log);
-    static void Init(const InitInfo& info, OpenHandler onSuccess, FailHandler onFailure);
+    static void Init(const InitInfo& info, const OpenHandler& onSuccess, const FailHandler& onFailure);
     /// What the last `Init` was given; none before.
     static std::optional<InitInfo> StartedWith();
 

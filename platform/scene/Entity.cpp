@@ -121,8 +121,10 @@ Entity* Entity::Find(std::string_view path) const {
 
 std::string Entity::Path() const {
     std::string path = name;
-    for (Entity* up = parent(); up != nullptr; up = up->parent())
-        path = up->name + "/" + path;
+    for (Entity* up = parent(); up != nullptr; up = up->parent()) {
+        path.insert(0, "/");
+        path.insert(0, up->name);
+    }
     return path;
 }
 

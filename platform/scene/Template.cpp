@@ -3,7 +3,10 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <initializer_list>
 #include <limits>
+#include <string>
+#include <string_view>
 #include <unordered_map>
 
 #include <nlohmann/json.hpp>
@@ -26,6 +29,14 @@ struct Template::Document {
 namespace {
 
 constexpr int maximumTemplateDepth = 24;
+
+// The text of an error message made of several pieces.
+std::string Message(std::initializer_list<std::string_view> pieces) {
+    std::string text;
+    for (std::string_view piece : pieces)
+        text += piece;
+    return text;
+}
 
 // Everything that one instantiation or scene load shares: references wait until the whole
 // tree exists, and components wake once every field is set.
@@ -59,7 +70,7 @@ public:
     }
     void Defer(std::function<void()> resolve) override {
         std::string where = Where();
-        build.deferred.push_back([resolve = std::move(resolve), where] {
+        build.deferred.emplace_back([resolve = std::move(resolve), where] {
             try {
                 resolve();
             } catch (const DataError& error) {
@@ -154,13 +165,13 @@ void ApplySets(Entity& entity, const Json& sets, NodeContext& context) {
         auto colon = key.find(':');
         auto dot = key.find('.', colon == std::string::npos ? 0 : colon);
         if (colon == std::string::npos || dot == std::string::npos)
-            throw DataError(context.Where() + ": \"" + key + "\" is not \"Path:Type.field\"");
+            throw DataError(Message({context.Where(), ": \"", key, "\" is not \"Path:Type.field\""}));
         std::string path = key.substr(0, colon);
         std::string typeName = key.substr(colon + 1, dot - colon - 1);
         std::string fieldName = key.substr(dot + 1);
         Entity* target = entity.Find(path);
         if (target == nullptr)
-            throw DataError(context.Where() + ": no entity \"" + path + "\" to set");
+            throw DataError(Message({context.Where(), ": no entity \"", path, "\" to set"}));
         const ComponentType& type = FindType(typeName, context);
         Component* component = nullptr;
         for (auto& candidate : target->Components()) {
@@ -170,10 +181,10 @@ void ApplySets(Entity& entity, const Json& sets, NodeContext& context) {
             }
         }
         if (component == nullptr)
-            throw DataError(context.Where() + ": \"" + path + "\" has no " + typeName);
+            throw DataError(Message({context.Where(), ": \"", path, "\" has no ", typeName}));
         const FieldInfo* field = type.fields->Find(fieldName);
         if (field == nullptr)
-            throw DataError(context.Where() + ": " + typeName + " has no field \"" + fieldName + "\"");
+            throw DataError(Message({context.Where(), ": ", typeName, " has no field \"", fieldName, "\""}));
         field->codec->Load(field->access(component), JsonView(&it.value()), context);
     }
 }

@@ -2,11 +2,14 @@
 
 #include <vector>
 
+#include "platform/animation/AnimationCurve.h"
+
 namespace Engine {
 
 /// A custom ease drawn as a curve of keys with tangents, the way a designer shapes one in
 /// an editor. Between two keys the curve is a cubic Hermite segment; before the first key
-/// it holds the first value and after the last key the last value.
+/// it holds the first value and after the last key the last value. It is an animation curve
+/// of smooth keys, read as an ease.
 class EaseCurve {
 public:
     struct Key {
@@ -24,13 +27,12 @@ public:
     explicit EaseCurve(std::vector<Key> keys);
 
     /// The curve's value at `time`; an empty curve gives `time` itself.
-    float Evaluate(float time) const;
+    float Evaluate(float time) const { return Empty() ? time : shape.Evaluate(time); }
 
-    const std::vector<Key>& Keys() const { return keys; }
-    bool Empty() const { return keys.empty(); }
+    bool Empty() const { return shape.Keys().empty(); }
 
 private:
-    std::vector<Key> keys;
+    AnimationCurve shape;
 };
 
 }  // namespace Engine

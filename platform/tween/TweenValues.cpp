@@ -270,7 +270,7 @@ void DrawShake(TweenCore& rec, glm::vec3 strength, int vibrato, float randomness
         rec.shakePoints.push_back(strength * dir * fade);
     }
     // The last jump returns to the value the shake started from.
-    rec.shakePoints.push_back(glm::vec3(0.0f));
+    rec.shakePoints.emplace_back(0.0f);
 }
 
 }  // namespace Engine::TweenDetail

@@ -4,10 +4,10 @@
 
 #include <stdexcept>
 
-#include "SceneFixture.h"
 #include "platform/async/Async.h"
 #include "platform/device/Clock.h"
 #include "platform/scene/Time.h"
+#include "support/WorldFixture.h"
 
 namespace Korvo {
 namespace {
@@ -24,10 +24,10 @@ Engine::Task<> FailAfter(float seconds) {
     throw std::runtime_error("lost");
 }
 
-class AsyncExtensionTest : public SceneFixture {
+class AsyncExtensionTest : public WorldFixture {
 protected:
     void SetUp() override {
-        SceneFixture::SetUp();
+        WorldFixture::SetUp();
         // The device clock follows the frames, so durations are exact.
         Engine::Clock::SetSource([] { return 1000.0 + Engine::Time::unscaledTime(); });
         for (const char* name : {"start", "finish"}) {
@@ -45,7 +45,7 @@ protected:
     }
     void TearDown() override {
         Engine::Clock::SetSource({});
-        SceneFixture::TearDown();
+        WorldFixture::TearDown();
     }
 
     std::vector<Hook> hooks;

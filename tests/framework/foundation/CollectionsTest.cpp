@@ -146,6 +146,13 @@ TEST(CircularBufferTest, KeepsTheLastItemsOldestFirst) {
     for (const auto& item : ring)
         walked += item;
     EXPECT_EQ(walked, "bcd");
+    auto walk = ring.GetEnumerator();
+    ASSERT_TRUE(walk.MoveNext());
+    EXPECT_EQ(walk.Current(), "b");
+    ASSERT_TRUE(walk.MoveNext());
+    ASSERT_TRUE(walk.MoveNext());
+    EXPECT_EQ(walk.Current(), "d");
+    EXPECT_FALSE(walk.MoveNext());
     EXPECT_EQ(ring[0], "b");
     EXPECT_EQ(ring[2], "d");
     EXPECT_EQ(ring[4], "c");
@@ -164,16 +171,18 @@ TEST(LRUCacheTest, OnlyGetRefreshesAKey) {
     LRUCache<std::string, int> cache(2);
     cache.Add("a", 1);
     cache.Add("b", 2);
-    EXPECT_EQ(cache.Get("a"), 1);
-    cache.Add("c", 3);
+    // The indexer reads through Get, so it refreshes the key as Get does.
+    EXPECT_EQ(static_cast<int>(cache["a"]), 1);
+    cache["c"] = 3;
     EXPECT_FALSE(cache.Has("b"));
     EXPECT_TRUE(cache.Has("a"));
-    EXPECT_TRUE(cache.Has("c"));
+    EXPECT_EQ(cache.Get("c"), 3);
 
     LRUCache<std::string, int> again(2);
     again.Add("a", 1);
     again.Add("b", 2);
-    again.Add("a", 9);
+    // Assigning through the indexer is Add: the value changes, the recency does not.
+    again["a"] = 9;
     EXPECT_TRUE(again.Has("a"));
     again.Add("c", 3);
     EXPECT_FALSE(again.Has("a"));

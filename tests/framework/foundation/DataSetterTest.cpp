@@ -2,11 +2,11 @@
 
 #include <gtest/gtest.h>
 
-#include "SceneFixture.h"
 #include "framework/foundation/BindEntityToggle.h"
 #include "framework/foundation/BindingInfos.h"
 #include "platform/scene/Entity.h"
 #include "platform/scene/Scene.h"
+#include "support/WorldFixture.h"
 
 namespace Korvo {
 namespace {
@@ -41,7 +41,7 @@ private:
     void CountRelay() { ++changedRelay; }
 };
 
-class DataSetterTest : public SceneFixture {
+class DataSetterTest : public WorldFixture {
 protected:
     FloatProbe& MakeProbe(const char* key, bool keepLive = false, Entity* on = nullptr) {
         Entity& e = on != nullptr ? *on : Entity::Create("probe");

@@ -4,12 +4,12 @@
 
 #include <glm/geometric.hpp>
 
-#include "SceneFixture.h"
 #include "framework/foundation/BehaviourExtension.h"
 #include "framework/foundation/ComponentExtension.h"
 #include "framework/foundation/TransformExtension.h"
 #include "platform/scene/Entity.h"
 #include "platform/scene/Transform.h"
+#include "support/WorldFixture.h"
 
 namespace Korvo {
 namespace {
@@ -29,7 +29,7 @@ struct FakeBox : Engine::Component {
     glm::vec3 GetCenter() const { return {2.0f, 0.0f, 0.0f}; }
 };
 
-class EntityExtensionTest : public SceneFixture {};
+class EntityExtensionTest : public WorldFixture {};
 
 std::string Pattern(const std::vector<Entity*>& row) {
     std::string text;

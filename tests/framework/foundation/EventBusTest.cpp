@@ -4,10 +4,10 @@
 
 #include <stdexcept>
 
-#include "SceneFixture.h"
 #include "framework/foundation/EventBusExtension.h"
 #include "platform/scene/Entity.h"
 #include "platform/scene/Scene.h"
+#include "support/WorldFixture.h"
 
 namespace Korvo {
 namespace {
@@ -18,7 +18,7 @@ using Engine::Entity;
 enum class Sound { Click = 1, Pop = 2 };
 enum class Other { Click = 1 };
 
-class EventBusTest : public SceneFixture {
+class EventBusTest : public WorldFixture {
 protected:
     // A subscriber with an identity of its own, recording what it hears into `heard`.
     Delegate<void(Sound)> Listener(const char* name) {

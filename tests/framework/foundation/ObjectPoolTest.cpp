@@ -2,9 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include "SceneFixture.h"
 #include "framework/foundation/ObjectPoolExtensions.h"
 #include "platform/scene/Scene.h"
+#include "support/WorldFixture.h"
 
 namespace Korvo {
 
@@ -21,7 +21,7 @@ using Engine::Entity;
 using Engine::Ref;
 using Engine::SceneManager;
 
-class ObjectPoolTest : public SceneFixture {
+class ObjectPoolTest : public WorldFixture {
 protected:
     Entity& MakeTemplate(const char* name = "Coin") {
         Entity& t = Entity::Create(name);

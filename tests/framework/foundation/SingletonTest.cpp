@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "SceneFixture.h"
 #include "platform/scene/Scene.h"
+#include "support/WorldFixture.h"
 
 namespace Korvo {
 
@@ -41,7 +41,7 @@ namespace {
 
 using Engine::SceneManager;
 
-class SingletonTest : public SceneFixture {
+class SingletonTest : public WorldFixture {
 protected:
     void Scene(const std::string& name, int services) {
         std::string entities;
@@ -117,7 +117,7 @@ TEST_F(SingletonTest, SettingsComeFromTheResourceOrTheDefaultsAndAResetDropsThem
     EXPECT_EQ(&TuningTable::instance(), &defaults);
 
     Engine::World::Reset();
-    Engine::Resources::SetRoot(folder);
+    Engine::Resources::SetRoot(ResourcePath());
     Write("TuningTable.json", R"({"type": "TuningTable", "speed": 3})");
     EXPECT_FALSE(TuningTable::IsExistInstance());
     EXPECT_EQ(TuningTable::instance().speed, 3);

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "framework/foundation/FiniteStateMachine.h"
-#include "tests/framework/foundation/SceneFixture.h"
+#include "support/WorldFixture.h"
 
 namespace Korvo {
 namespace {
@@ -27,7 +27,7 @@ public:
     std::vector<std::string>& journal;
 };
 
-class StateMachineTest : public SceneFixture {
+class StateMachineTest : public WorldFixture {
 protected:
     Node& Make(const std::string& name) {
         nodes.push_back(std::make_unique<Node>(name, journal));

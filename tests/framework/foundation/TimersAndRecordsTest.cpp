@@ -12,7 +12,7 @@
 #include "framework/foundation/TagData.h"
 #include "framework/foundation/Timers.h"
 #include "platform/device/Random.h"
-#include "tests/framework/foundation/SceneFixture.h"
+#include "support/WorldFixture.h"
 
 namespace Korvo {
 namespace {
@@ -114,7 +114,7 @@ TEST(RangesTest, GeneratorRangesFloorNegativeDrawsAndStayWithinBounds) {
     }
 }
 
-class TagDataTest : public SceneFixture {};
+class TagDataTest : public WorldFixture {};
 
 TEST_F(TagDataTest, WithoutAResourceNoTagIsValid) {
     EXPECT_FALSE(TagData::IsValidTag("Player"));

@@ -2,16 +2,16 @@
 
 #include <gtest/gtest.h>
 
-#include "SceneFixture.h"
 #include "platform/scene/Scene.h"
 #include "platform/tween/TweenManager.h"
 #include "platform/widgets/controls/UIProgressBar.h"
 #include "platform/widgets/visual/UISprite.h"
+#include "support/WorldFixture.h"
 
 namespace Korvo {
 namespace {
 
-class TweenExtensionTest : public SceneFixture {};
+class TweenExtensionTest : public WorldFixture {};
 
 TEST_F(TweenExtensionTest, WidgetTweensReachTheirValueAndStopWithTheirWidget) {
     auto& sprite = Engine::Entity::Create("sprite").AddComponent<Engine::UISprite>();

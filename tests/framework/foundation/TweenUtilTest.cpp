@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "SceneFixture.h"
 #include "platform/scene/Time.h"
+#include "support/WorldFixture.h"
 
 namespace Korvo {
 namespace {
@@ -11,7 +11,7 @@ namespace {
 using Engine::Ease;
 using Engine::Time;
 
-class TweenUtilTest : public SceneFixture {};
+class TweenUtilTest : public WorldFixture {};
 
 TEST_F(TweenUtilTest, DelayedCallsRunOnRealTimeWhateverTheScale) {
     Time::SetTimeScale(0.0f);

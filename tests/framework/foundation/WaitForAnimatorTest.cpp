@@ -6,15 +6,15 @@
 #include "platform/async/Scheduler.h"
 #include "platform/scene/Entity.h"
 #include "platform/scene/Scene.h"
-#include "tests/framework/foundation/SceneFixture.h"
+#include "support/WorldFixture.h"
 
 namespace Korvo {
 namespace {
 
-class WaitForAnimatorTest : public SceneFixture {
+class WaitForAnimatorTest : public WorldFixture {
 protected:
     void SetUp() override {
-        SceneFixture::SetUp();
+        WorldFixture::SetUp();
         Write("Clips/LAni_Open.json", R"({"type": "AnimationClip", "length": 1,
             "curves": [{"property": "localScale.x", "keys": [[0, 1], [1, 2]]}]})");
         Write("Door.json", R"({"type": "AnimatorController", "layers": [{"name": "Base Layer", "states": [

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include "ServicesFixture.h"
 #include "framework/services/AchieveControl.h"
 #include "framework/services/AchieveItems.h"
 #include "framework/services/AchievePropertyKeys.h"
@@ -9,6 +8,7 @@
 #include "framework/services/AchieveUtil.h"
 #include "framework/services/EncryptedPrefs.h"
 #include "platform/device/Preferences.h"
+#include "support/WorldFixture.h"
 
 namespace Korvo {
 namespace {
@@ -40,7 +40,7 @@ TEST(AchieveUtilTest, HashesFollowTheStoredFunction) {
     EXPECT_FALSE(AchieveItem(1, "c", "", "n").hasAction);
 }
 
-class AchieveStoreTest : public ServicesFixture {};
+class AchieveStoreTest : public WorldFixture {};
 
 TEST_F(AchieveStoreTest, RecordReadsBackInOrderAndSkipsWhatItCannotRead) {
     struct Case {
@@ -82,10 +82,10 @@ TEST_F(AchieveStoreTest, AChangeBeforeTheFirstLoadKeepsTheStoredCounters) {
     EXPECT_EQ(AchieveStore::Get(5), 0);
 }
 
-class AchieveControlTest : public ServicesFixture {
+class AchieveControlTest : public WorldFixture {
 protected:
     void SetUp() override {
-        ServicesFixture::SetUp();
+        WorldFixture::SetUp();
         // The coin-gacha item gives its hash explicitly; the others leave it to the texts.
         Write("AchieveItems.json",
               R"({"type": "AchieveItems", "items": [

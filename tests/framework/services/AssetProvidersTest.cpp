@@ -1,17 +1,17 @@
 #include <gtest/gtest.h>
 
-#include "ServicesFixture.h"
 #include "framework/services/PackageAssetProvider.h"
 #include "framework/services/PackageAssetUtil.h"
 #include "framework/services/PersistentAssetProvider.h"
 #include "platform/publisher/AnalyticsClient.h"
+#include "support/WorldFixture.h"
 
 namespace Korvo {
 namespace {
 
 using Bytes = std::vector<std::uint8_t>;
 
-class AssetProvidersTest : public ServicesFixture {
+class AssetProvidersTest : public WorldFixture {
 protected:
     static Bytes BytesOf(std::string_view text) { return Bytes(text.begin(), text.end()); }
     static std::vector<Engine::AnalyticsClient::Record> Reports() {

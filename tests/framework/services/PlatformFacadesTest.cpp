@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include "ServicesFixture.h"
 #include "framework/services/CloudService.h"
 #include "framework/services/IAPControl.h"
 #include "framework/services/SocialControl.h"
@@ -11,13 +10,14 @@
 #include "platform/device/Preferences.h"
 #include "platform/publisher/AnalyticsClient.h"
 #include "platform/render/Image.h"
+#include "support/WorldFixture.h"
 
 namespace Korvo {
 namespace {
 
 using Engine::Haptics;
 
-class PlatformFacadesTest : public ServicesFixture {};
+class PlatformFacadesTest : public WorldFixture {};
 
 // Records every answer a callback receives.
 struct Answers {

@@ -2,20 +2,20 @@
 
 #include <gtest/gtest.h>
 
-#include "ServicesFixture.h"
 #include "framework/services/EncryptedPrefs.h"
 #include "platform/device/Clock.h"
 #include "platform/device/UrlOpener.h"
+#include "support/WorldFixture.h"
 
 namespace Korvo {
 namespace {
 
 using Rules = std::vector<RatePromptRule>;
 
-class RateControlTest : public ServicesFixture {
+class RateControlTest : public WorldFixture {
 protected:
     void SetUp() override {
-        ServicesFixture::SetUp();
+        WorldFixture::SetUp();
         Engine::Clock::SetOverride(now);
         rate = &RateControl::instance();
     }

@@ -2,7 +2,6 @@
 
 #include <glm/gtc/epsilon.hpp>
 
-#include "ServicesFixture.h"
 #include "framework/services/AchieveItems.h"
 #include "framework/services/ResourceAssetProvider.h"
 #include "framework/services/TemplateUtil.h"
@@ -10,6 +9,7 @@
 #include "platform/scene/Scene.h"
 #include "platform/scene/Template.h"
 #include "platform/scene/Transform.h"
+#include "support/WorldFixture.h"
 
 namespace Korvo {
 
@@ -41,10 +41,10 @@ bool Near(glm::vec3 a, glm::vec3 b) {
     return glm::all(glm::epsilonEqual(a, b, 1e-4f));
 }
 
-class TemplateLoadingTest : public ServicesFixture {
+class TemplateLoadingTest : public WorldFixture {
 protected:
     void SetUp() override {
-        ServicesFixture::SetUp();
+        WorldFixture::SetUp();
         Write("VFX_Effect/Spark.json", R"({"name": "SparkRoot", "position": [5, 5, 0], "scale": [2, 2, 2],
             "children": [{"name": "Glow"}]})");
         Write("Coin.json", R"({"name": "CoinRoot"})");
