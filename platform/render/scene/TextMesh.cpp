@@ -77,19 +77,8 @@ RectF TextMesh::WorldBounds() const {
     const float ay = verticalAlignment == VerticalAlign::Top      ? 0.0f
                      : verticalAlignment == VerticalAlign::Middle ? layout.height * 0.5f
                                                                   : layout.height;
-    const Affine2D map = Planar(transform().LocalToWorld());
-    float left = 1e30f, bottom = 1e30f, right = -1e30f, top = -1e30f;
-    for (const auto& [x, y] :
-         {std::pair{-ax, ay}, std::pair{layout.width - ax, ay}, std::pair{-ax, ay - layout.height},
-          std::pair{layout.width - ax, ay - layout.height}}) {
-        float wx = 0.0f, wy = 0.0f;
-        map.Apply(x, y, wx, wy);
-        left = std::min(left, wx);
-        right = std::max(right, wx);
-        bottom = std::min(bottom, wy);
-        top = std::max(top, wy);
-    }
-    return {left, bottom, right - left, top - bottom};
+    return Planar(transform().LocalToWorld())
+        .MapBounds({-ax, ay - layout.height, layout.width, layout.height});
 }
 
 void TextMesh::Draw(RenderPass& pass) {
