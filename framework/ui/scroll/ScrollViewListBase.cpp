@@ -338,13 +338,13 @@ void ScrollViewListBase::CenterOn(int dataId) {
 void ScrollViewListBase::CenterOnPrev() {
     if (focused <= 0 || focused >= static_cast<int>(itemDataList.size()))
         return;
-    CenterOnDirectly(itemDataList[static_cast<std::size_t>(focused - 1)]->dataId);
+    CenterOnDirectly(itemDataList[static_cast<std::size_t>(focused) - 1]->dataId);
 }
 
 void ScrollViewListBase::CenterOnNext() {
     if (focused < 0 || focused + 1 >= static_cast<int>(itemDataList.size()))
         return;
-    CenterOnDirectly(itemDataList[static_cast<std::size_t>(focused + 1)]->dataId);
+    CenterOnDirectly(itemDataList[static_cast<std::size_t>(focused) + 1]->dataId);
 }
 
 void ScrollViewListBase::OnFocusItemObject(Engine::Entity* focusedItem) {

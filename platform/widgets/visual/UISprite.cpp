@@ -193,7 +193,7 @@ void UISprite::FillFilled(UIGeometry& out, const RectF& r) const {
     const float direction = invert ? 1.0f : -1.0f;
     const float reach = sweep * amount;
     std::vector<std::pair<float, glm::vec2>> rim;
-    rim.push_back({0.0f, SquareExit(centre, start)});
+    rim.emplace_back(0.0f, SquareExit(centre, start));
     for (glm::vec2 corner : {glm::vec2{0, 0}, glm::vec2{1, 0}, glm::vec2{1, 1}, glm::vec2{0, 1}}) {
         if (corner == centre)
             continue;
@@ -202,9 +202,9 @@ void UISprite::FillFilled(UIGeometry& out, const RectF& r) const {
         if (delta < 0.0f)
             delta += 2.0f * pi;
         if (delta > 1e-5f && delta < reach - 1e-5f)
-            rim.push_back({delta, corner});
+            rim.emplace_back(delta, corner);
     }
-    rim.push_back({reach, SquareExit(centre, start + direction * reach)});
+    rim.emplace_back(reach, SquareExit(centre, start + direction * reach));
     std::stable_sort(rim.begin(), rim.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
     const glm::vec2 c = place(centre);
     for (std::size_t i = 0; i + 1 < rim.size(); ++i) {
