@@ -68,15 +68,20 @@ glm::vec2 TextMesh::Measure(float pixelsPerUnit) {
     return {extent.width, extent.height};
 }
 
-RectF TextMesh::WorldBounds() const {
-    if (!isSet)
-        return {};
+std::pair<float, float> TextMesh::AnchorOffset() const {
     const float ax = alignment == HorizontalAlign::Left     ? 0.0f
                      : alignment == HorizontalAlign::Centre ? layout.width * 0.5f
                                                             : layout.width;
     const float ay = verticalAlignment == VerticalAlign::Top      ? 0.0f
                      : verticalAlignment == VerticalAlign::Middle ? layout.height * 0.5f
                                                                   : layout.height;
+    return {ax, ay};
+}
+
+RectF TextMesh::WorldBounds() const {
+    if (!isSet)
+        return {};
+    const auto [ax, ay] = AnchorOffset();
     return Planar(transform().LocalToWorld())
         .MapBounds({-ax, ay - layout.height, layout.width, layout.height});
 }
@@ -89,12 +94,7 @@ void TextMesh::Draw(RenderPass& pass) {
     if (!(pixelScale > 0.0f))
         return;
     Refresh(pixelScale);
-    const float ax = alignment == HorizontalAlign::Left     ? 0.0f
-                     : alignment == HorizontalAlign::Centre ? layout.width * 0.5f
-                                                            : layout.width;
-    const float ay = verticalAlignment == VerticalAlign::Top      ? 0.0f
-                     : verticalAlignment == VerticalAlign::Middle ? layout.height * 0.5f
-                                                                  : layout.height;
+    const auto [ax, ay] = AnchorOffset();
     // Layout units run down from the block's top left; local space runs up from the anchor.
     const Affine2D layoutToLocal{1.0f, 0.0f, 0.0f, -1.0f, -ax, ay};
     layout.Draw(pass.list, toWorldOutput.After(layoutToLocal), DrawState(), KeyFor(pass), pass.clip);
