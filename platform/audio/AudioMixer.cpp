@@ -88,7 +88,9 @@ void AudioMixer::FreeTail(Mix_Chunk* tail) {
 double AudioMixer::Length(const Mix_Chunk* chunk) const {
     if (chunk == nullptr || frequency <= 0 || frameBytes <= 0)
         return 0.0;
-    return static_cast<double>(chunk->alen / static_cast<Uint32>(frameBytes)) / frequency;
+    // Whole frames only: a trailing partial frame is not heard.
+    const Uint32 frames = chunk->alen / static_cast<Uint32>(frameBytes);
+    return static_cast<double>(frames) / frequency;
 }
 
 int AudioMixer::Play(int channel, Mix_Chunk* chunk, bool loop) {
@@ -133,7 +135,9 @@ std::optional<double> AudioMixer::ReadWavLength(const std::string& path) {
     const Uint32 frameSize = spec.channels * (SDL_AUDIO_BITSIZE(spec.format) / 8);
     if (frameSize == 0 || spec.freq <= 0)
         return std::nullopt;
-    return static_cast<double>(length / frameSize) / spec.freq;
+    // Whole frames only: a trailing partial frame is not heard.
+    const Uint32 frames = length / frameSize;
+    return static_cast<double>(frames) / spec.freq;
 }
 
 }  // namespace Engine

@@ -232,7 +232,7 @@ void Input::BeginFrame() {
     for (auto event = state.queue.begin(); event != state.queue.end(); ++event) {
         if (!intake.Apply(*event)) {
             if (kept != event)
-                *kept = std::move(*event);
+                *kept = *event;
             ++kept;
         }
     }

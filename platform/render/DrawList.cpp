@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 
 #include "platform/render/PixelEffects.h"
@@ -166,7 +167,8 @@ std::uint64_t DrawList::ContentHash() {
             HashValue(hash, ++serial);
             continue;
         }
-        HashValue(hash, item.texture);
+        // The texture counts by identity: its address, not what it points to.
+        HashValue(hash, reinterpret_cast<std::uintptr_t>(item.texture));
         HashValue(hash, item.texture != nullptr ? item.texture->Version() : 0u);
         HashValue(hash, item.material.blend);
         HashValue(hash, item.material.effect);

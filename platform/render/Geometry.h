@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <utility>
 
 #include "platform/render/Color.h"
 
@@ -43,6 +44,38 @@ struct Vertex {
     float v = 0.0f;
 };
 
+/// The smallest axis-aligned rectangle around the points and rectangles added to it, for
+/// the bounds that cameras cull by and that layouts measure. Before anything is added it is
+/// empty and its rectangle is all zero.
+class BoundsF {
+public:
+    void Add(float px, float py) {
+        if (!any) {
+            left = right = px;
+            bottom = top = py;
+            any = true;
+            return;
+        }
+        left = px < left ? px : left;
+        right = px > right ? px : right;
+        bottom = py < bottom ? py : bottom;
+        top = py > top ? py : top;
+    }
+    void Add(const RectF& r) {
+        Add(r.x, r.y);
+        Add(r.Right(), r.Bottom());
+    }
+    bool empty() const { return !any; }
+    RectF rect() const { return any ? RectF{left, bottom, right - left, top - bottom} : RectF{}; }
+
+private:
+    float left = 0.0f;
+    float bottom = 0.0f;
+    float right = 0.0f;
+    float top = 0.0f;
+    bool any = false;
+};
+
 /// An affine map of the plane: (x, y) goes to (a x + c y + tx, b x + d y + ty). Takes
 /// layout or world coordinates to output pixels.
 struct Affine2D {
@@ -66,6 +99,17 @@ struct Affine2D {
         return {a * first.a + c * first.b,        b * first.a + d * first.b,
                 a * first.c + c * first.d,        b * first.c + d * first.d,
                 a * first.tx + c * first.ty + tx, b * first.tx + d * first.ty + ty};
+    }
+    /// The axis-aligned bounds of a rectangle after the map.
+    RectF MapBounds(const RectF& r) const {
+        BoundsF bounds;
+        for (const auto& [x, y] : {std::pair{r.x, r.y}, std::pair{r.Right(), r.y}, std::pair{r.x, r.Bottom()},
+                                   std::pair{r.Right(), r.Bottom()}}) {
+            float mappedX = 0.0f, mappedY = 0.0f;
+            Apply(x, y, mappedX, mappedY);
+            bounds.Add(mappedX, mappedY);
+        }
+        return bounds.rect();
     }
     friend constexpr bool operator==(const Affine2D&, const Affine2D&) = default;
 };

@@ -43,7 +43,7 @@ bool AnimationSequence::isPlaying() const {
     });
 }
 
-void AnimationSequence::Play(Callback onEnd) {
+void AnimationSequence::Play(const Callback& onEnd) {
     Stop();
     float maxDuration = duration();
     bool placed = false;

@@ -36,7 +36,7 @@ public:
 
     /// Stops what runs, then starts every item; `onEnd` (may be empty) runs once at the end
     /// of the longest one.
-    void Play(Callback onEnd);
+    void Play(const Callback& onEnd);
     /// Cancels the delayed starts and the pending callback and stops every item.
     void Stop();
 

@@ -14,4 +14,24 @@ void AudioPlayBase::Stop(float fadeOut) {
         AudioUtil::Stop(*target, fadeOut);
 }
 
+void AudioPlayBase::Awake() {
+    if (PlaysAt(Moment::Created) && canPlay())
+        Play();
+}
+
+void AudioPlayBase::Start() {
+    if (PlaysAt(Moment::Started) && canPlay())
+        Play();
+}
+
+void AudioPlayBase::OnEnable() {
+    if (PlaysAt(Moment::Enabled))
+        Play();
+}
+
+void AudioPlayBase::OnDisable() {
+    if (PlaysAt(Moment::Disabled))
+        Play();
+}
+
 }  // namespace Korvo

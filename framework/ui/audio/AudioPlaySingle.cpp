@@ -4,24 +4,10 @@ namespace Korvo {
 
 ENGINE_COMPONENT(AudioPlaySingle);
 
-void AudioPlaySingle::Awake() {
-    if (trigger == Trigger::WhenCreated && canPlay())
-        Play();
-}
-
-void AudioPlaySingle::Start() {
-    if (trigger == Trigger::WhenStarted && canPlay())
-        Play();
-}
-
-void AudioPlaySingle::OnEnable() {
-    if (trigger == Trigger::WhenEnabled)
-        Play();
-}
-
-void AudioPlaySingle::OnDisable() {
-    if (trigger == Trigger::WhenDisabled)
-        Play();
+bool AudioPlaySingle::PlaysAt(Moment moment) const {
+    return NamesMoment(
+        moment, trigger,
+        {Trigger::WhenCreated, Trigger::WhenStarted, Trigger::WhenEnabled, Trigger::WhenDisabled});
 }
 
 }  // namespace Korvo

@@ -27,14 +27,10 @@ public:
         fields.Add("trigger", &AudioPlaySingle::trigger);
     }
 
-    /// When created or started it plays only if `canPlay`; when enabled or disabled it
-    /// plays without asking (a disabled component answers false).
     Trigger trigger = Trigger::WhenCreated;
 
-    void Awake() override;
-    void Start() override;
-    void OnEnable() override;
-    void OnDisable() override;
+protected:
+    bool PlaysAt(Moment moment) const override;
 };
 
 }  // namespace Korvo

@@ -3,6 +3,7 @@
 #include "framework/foundation/RoutineUtil.h"
 #include "framework/foundation/TaskUtil.h"
 #include "framework/ui/audio/AudioUtil.h"
+#include "framework/ui/tweens/TweenLabelCounter.h"
 #include "platform/async/Scheduler.h"
 #include "platform/scene/Entity.h"
 #include "platform/widgets/controls/UIButton.h"
@@ -94,14 +95,14 @@ void AudioPlayUI::PlayChangeSound() {
     }
 }
 
-void AudioPlayUI::Awake() {
-    if (trigger == Trigger::WhenCreated && canPlay())
-        Play();
+bool AudioPlayUI::PlaysAt(Moment moment) const {
+    return NamesMoment(
+        moment, trigger,
+        {Trigger::WhenCreated, Trigger::WhenStarted, Trigger::WhenEnabled, Trigger::WhenDisabled});
 }
 
 void AudioPlayUI::Start() {
-    if (trigger == Trigger::WhenStarted && canPlay())
-        Play();
+    AudioPlayBase::Start();
     Engine::Scheduler::Start(SubscribeChanges(Engine::Ref<AudioPlayUI>(this)),
                              Engine::Ref<Engine::Object>(this));
 }
@@ -114,16 +115,13 @@ Engine::Routine AudioPlayUI::SubscribeChanges(Engine::Ref<AudioPlayUI> self) {
     component->subscribed = true;
     if (auto* toggle = component->GetComponent<Engine::UIToggle>())
         toggle->onChange.Add(component, &AudioPlayUI::OnToggleChanged);
+    if (auto* counter = component->GetComponent<TweenLabelCounter>())
+        counter->onChange.Add(component, &AudioPlayUI::OnCounterStepped);
 }
 
-void AudioPlayUI::OnEnable() {
-    if (trigger == Trigger::WhenEnabled)
-        Play();
-}
-
-void AudioPlayUI::OnDisable() {
-    if (trigger == Trigger::WhenDisabled)
-        Play();
+void AudioPlayUI::OnCounterStepped() {
+    if (const auto* counter = GetComponent<TweenLabelCounter>())
+        OnCounterChanged(counter->value());
 }
 
 }  // namespace Korvo

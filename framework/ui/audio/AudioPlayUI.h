@@ -12,8 +12,9 @@
 namespace Korvo {
 
 /// Plays its item on what the widget kit reports about its object: a click, the pointer
-/// coming over or leaving it, a press or its release, a change of the toggle on the same
-/// object; or, like `AudioPlaySingle`, when created, started, enabled or disabled.
+/// coming over or leaving it, a press or its release, a change of the toggle or of the label
+/// counter on the same object; or, like `AudioPlaySingle`, when created, started, enabled or
+/// disabled.
 ///
 /// Hover and press share one flag, so that a repeated report of the same state plays
 /// nothing. On a button that is switched off it plays nothing unless `passCheckEnabled`.
@@ -61,12 +62,13 @@ public:
     /// progress, 0 at the start and 1 at the end.
     void OnCounterChanged(float progress);
 
-    void Awake() override;
     void Start() override;
-    void OnEnable() override;
-    void OnDisable() override;
+
+protected:
+    bool PlaysAt(Moment moment) const override;
 
 private:
+    void OnCounterStepped();
     void OnStateChanged(bool state, Trigger onTrue, Trigger onFalse);
     void PlayChangeSound();
     static Engine::Routine SubscribeChanges(Engine::Ref<AudioPlayUI> self);

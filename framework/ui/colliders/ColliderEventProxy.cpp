@@ -11,11 +11,11 @@ void ColliderEventProxy::Describe(Engine::Fields<ColliderEventProxy>& fields) {
     fields.Method("OnTriggerExit2D", &ColliderEventProxy::OnTriggerExit2D);
 }
 
-void ColliderEventProxy::OnTriggerEnter2D(std::string) {
+void ColliderEventProxy::OnTriggerEnter2D(const std::string&) {
     onTriggerEnter.Execute();
 }
 
-void ColliderEventProxy::OnTriggerExit2D(std::string) {
+void ColliderEventProxy::OnTriggerExit2D(const std::string&) {
     onTriggerExit.Execute();
 }
 

@@ -18,8 +18,8 @@ public:
     Engine::EventDelegateList onTriggerExit;
 
     /// Called by name by the physics' overlap test.
-    void OnTriggerEnter2D(std::string other);
-    void OnTriggerExit2D(std::string other);
+    void OnTriggerEnter2D(const std::string& other);
+    void OnTriggerExit2D(const std::string& other);
 
     bool WantsUpdates() const override { return false; }
 };

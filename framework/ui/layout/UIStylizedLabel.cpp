@@ -4,4 +4,12 @@ namespace Korvo {
 
 ENGINE_COMPONENT(UIStylizedLabel);
 
+void UIStylizedLabel::Awake() {
+    Engine::UILabel::Awake();
+}
+
+void UIStylizedLabel::Start() {
+    Engine::UILabel::Start();
+}
+
 }  // namespace Korvo

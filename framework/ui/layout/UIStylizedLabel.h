@@ -9,7 +9,7 @@
 
 namespace Korvo {
 
-/// A plain record of label settings; nothing in the system creates or reads one yet.
+/// A plain record of label settings; nothing in the system creates or reads one.
 struct UILabelStyle {
     std::string name;
     std::string font;
@@ -36,14 +36,21 @@ struct UILabelStyle {
     int overflowHeight = 0;
 };
 
-/// A label that carries a style hook; the hook does nothing yet.
+/// A label that carries a style hook. Its wake and init steps are the kit label's own, kept
+/// as overrides so that a style applied later has its place; the hook itself changes nothing.
 class UIStylizedLabel : public Engine::UILabel {
 public:
     template <class Self>
     static void Describe(Engine::Fields<Self>& fields) {
         Engine::UILabel::Describe(fields);
     }
+    /// Would bring the label in line with its style; no style is applied, so it does nothing.
     void CheckStyle() {}
+
+protected:
+    void Awake() override;
+    /// The kit's init step: a rect places itself by its anchors when it starts.
+    void Start() override;
 };
 
 }  // namespace Korvo

@@ -59,7 +59,7 @@ std::string Localization2::MultiPart(std::string_view text) {
     const auto parts = Split(text, "|");
     if (parts.size() < 2 || parts.size() > kMaxParts)
         return SinglePart(parts.front());
-    const std::string format = SinglePart(parts.front());
+    std::string format = SinglePart(parts.front());
     std::vector<Variant> arguments;
     arguments.reserve(parts.size() - 1);
     for (std::size_t i = 1; i < parts.size(); ++i)

@@ -418,7 +418,7 @@ void UINavigationController::OnInitializedScene(LoadingControllerBase::Callback 
     if (current->useLoading && hasLoadingPanel()) {
         Engine::Ref<UINavigationController> self(this);
         OpenLoadingPanel(LoadingState::Closing, Engine::Delegate<void()>::Lambda(
-                                                    [self, callback] {
+                                                    [self, callback = std::move(callback)] {
                                                         if (self)
                                                             self->ToggleLoadingPanel(false);
                                                         if (callback)

@@ -279,12 +279,7 @@ void UIPanelController::Close(bool closeImmediate) {
 
 void UIPanelController::ClosingDone() {
     OnClose();
-    visiableChildren.clear();
-    uiTweeners.clear();
-    uiRects.clear();
-    uiRectOriginAlphas.clear();
-    backdrop.Reset();
-    backdropButton.Reset();
+    ForgetContent();
     // A panel closed before it had opened would leave its push's blocker on for good.
     if (!isOpened) {
         openingTask.Stop();
@@ -308,13 +303,17 @@ void UIPanelController::OnDestroy() {
     isDestroyed = true;
     openingTask.Stop();
     navigation.Reset();
+    ForgetContent();
+    disabledTargets.clear();
+}
+
+void UIPanelController::ForgetContent() {
     visiableChildren.clear();
     uiTweeners.clear();
     uiRects.clear();
     uiRectOriginAlphas.clear();
     backdrop.Reset();
     backdropButton.Reset();
-    disabledTargets.clear();
 }
 
 }  // namespace Korvo

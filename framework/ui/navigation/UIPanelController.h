@@ -190,6 +190,8 @@ private:
     void OpeningStep();
     void OpeningDone();
     void ClosingDone();
+    /// Drops the opening state and the backdrop: once closed and when destroyed.
+    void ForgetContent();
     void SwitchBlocker(bool on);
     Engine::UIPanel* kitPanel() const;
 

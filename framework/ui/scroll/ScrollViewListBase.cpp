@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <stdexcept>
 
 #include "framework/foundation/Formatter.h"
@@ -337,13 +338,13 @@ void ScrollViewListBase::CenterOn(int dataId) {
 void ScrollViewListBase::CenterOnPrev() {
     if (focused <= 0 || focused >= static_cast<int>(itemDataList.size()))
         return;
-    CenterOnDirectly(itemDataList[static_cast<std::size_t>(focused - 1)]->dataId);
+    CenterOnDirectly(itemDataList[static_cast<std::size_t>(focused) - 1]->dataId);
 }
 
 void ScrollViewListBase::CenterOnNext() {
     if (focused < 0 || focused + 1 >= static_cast<int>(itemDataList.size()))
         return;
-    CenterOnDirectly(itemDataList[static_cast<std::size_t>(focused + 1)]->dataId);
+    CenterOnDirectly(itemDataList[static_cast<std::size_t>(focused) + 1]->dataId);
 }
 
 void ScrollViewListBase::OnFocusItemObject(Engine::Entity* focusedItem) {
@@ -356,47 +357,43 @@ void ScrollViewListBase::OnFocusItemObject(Engine::Entity* focusedItem) {
     OnFocusItem(item);
 }
 
-void ScrollViewListBase::OnClick_ScrollUp() {
+std::vector<float> ScrollViewListBase::ItemPlaces() const {
     const float offset = origin.y - scrollViewTransform->localPosition().y;
-    bool found = false;
-    float best = 0.0f;
+    std::vector<float> places;
     for (const auto& entry : itemList) {
-        const ScrollViewItemBase* item = entry.Get();
-        if (item == nullptr)
-            continue;
-        const float v = item->transform().localPosition().y - offset;
-        if (v <= 0.0f && (!found || v > best)) {
-            best = v;
-            found = true;
-        }
+        if (const ScrollViewItemBase* item = entry.Get())
+            places.push_back(item->transform().localPosition().y - offset);
     }
-    if (!found)
-        return;
-    Move(-(GetClipAreaSize() - static_cast<float>(GetItemSize()) + best));
+    return places;
+}
+
+void ScrollViewListBase::PageBy(float amount) {
+    Move(amount);
     RestrictInstantly();
     UpdateScrollBar(true);
 }
 
-void ScrollViewListBase::OnClick_ScrollDn() {
-    const float offset = origin.y - scrollViewTransform->localPosition().y;
-    const float floor = -(GetClipAreaSize() - static_cast<float>(GetItemSize()));
-    bool found = false;
-    float best = 0.0f;
-    for (const auto& entry : itemList) {
-        const ScrollViewItemBase* item = entry.Get();
-        if (item == nullptr)
-            continue;
-        const float v = item->transform().localPosition().y - offset;
-        if (v >= floor && (!found || v < best)) {
+void ScrollViewListBase::OnClick_ScrollUp() {
+    // The first item on or below the top line comes to the last row: a page back.
+    std::optional<float> best;
+    for (const float v : ItemPlaces()) {
+        if (v <= 0.0f && (!best || v > *best))
             best = v;
-            found = true;
-        }
     }
-    if (!found)
-        return;
-    Move(-best);
-    RestrictInstantly();
-    UpdateScrollBar(true);
+    if (best)
+        PageBy(-(GetClipAreaSize() - static_cast<float>(GetItemSize()) + *best));
+}
+
+void ScrollViewListBase::OnClick_ScrollDn() {
+    // The lowest item that still stands in the window comes to the top line: a page on.
+    const float lastRow = -(GetClipAreaSize() - static_cast<float>(GetItemSize()));
+    std::optional<float> best;
+    for (const float v : ItemPlaces()) {
+        if (v >= lastRow && (!best || v < *best))
+            best = v;
+    }
+    if (best)
+        PageBy(-*best);
 }
 
 void ScrollViewListBase::SetDataList(std::vector<Data> dataList, bool resetPos) {

@@ -162,6 +162,11 @@ private:
     void OnFocusItemObject(Engine::Entity* focusedItem);
     void OnClick_ScrollUp();
     void OnClick_ScrollDn();
+    /// Each pool item's place below the window's top line as at the list's start (0 on the
+    /// line, negative below), for the page buttons.
+    std::vector<float> ItemPlaces() const;
+    /// A page move: the content moves, is pulled within its bounds and the bar follows.
+    void PageBy(float amount);
     void OnScrollBarChanged();
     /// The bar's press and drag notices: a release or a drag moves the content to the bar.
     void OnScrollBarPressed(Engine::Entity* go, bool isPressed);

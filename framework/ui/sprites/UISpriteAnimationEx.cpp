@@ -6,7 +6,6 @@
 
 #include "platform/scene/Entity.h"
 #include "platform/scene/Resources.h"
-#include "platform/scene/Time.h"
 
 namespace Korvo {
 
@@ -29,42 +28,18 @@ bool TextLess(const std::string& a, const std::string& b) {
 }  // namespace
 
 void UISpriteAnimationEx::Awake() {
-    const bool target = static_cast<bool>(sprTarget);
-    hasSprite = target && !frames.empty();
-    hasAnimation = target && fps > 0 && frames.size() >= 2;
-    stepper.frameTime = 1.0f / static_cast<float>(fps) / speed;
-    if (hasAnimation && useFrameDuration)
-        stepper.frameTime = DurationOf(0) / speed;
-    if (playOnAwake) {
-        Reset();
-        playing = true;
-    } else {
-        playing = false;
-    }
-    isReady = true;
-}
-
-void UISpriteAnimationEx::SetFramesPerSecond(int value) {
-    fps = value;
-    stepper.frameTime = 1.0f / static_cast<float>(value) / speed;
-}
-
-void UISpriteAnimationEx::SetAnimationSpeed(float value) {
-    speed = value;
-    stepper.frameTime = 1.0f / static_cast<float>(fps) / value;
-    if (useFrameDuration)
-        stepper.frameTime = DurationOf(stepper.idx) / value;
+    Wake(playOnAwake);
 }
 
 void UISpriteAnimationEx::SetNamePrefix(const std::string& value) {
     if (value == framePrefix)
         return;
-    const bool wasPlaying = playing;
+    const bool wasPlaying = isPlaying();
     framePrefix = value;
     RebuildFrames(0.1f);
     Reset();
     if (wasPlaying)
-        playing = true;
+        Resume();
 }
 
 void UISpriteAnimationEx::RebuildFrames(float defaultDuration) {
@@ -88,7 +63,7 @@ void UISpriteAnimationEx::RebuildFrames(float defaultDuration) {
         frames.push_back({std::move(name), defaultDuration});
 }
 
-float UISpriteAnimationEx::DurationOf(int frame) const {
+float UISpriteAnimationEx::FrameDuration(int frame) const {
     if (frame < 0 || frame >= totalFrames())
         return 0.0f;
     return frames[static_cast<std::size_t>(frame)].duration;
@@ -101,48 +76,6 @@ void UISpriteAnimationEx::ShowFrame(int frame) {
     sprite->SetSpriteName(frames[static_cast<std::size_t>(frame)].frame);
     if (useSnap)
         sprite->MakePixelPerfect();
-}
-
-void UISpriteAnimationEx::Reset() {
-    if (hasSprite) {
-        ShowFrame(0);
-        if (useFrameDuration)
-            stepper.frameTime = DurationOf(0) / speed;
-    }
-    stepper.deltaTime = 0.0f;
-    stepper.idx = 0;
-    playing = false;
-}
-
-void UISpriteAnimationEx::Play() {
-    Reset();
-    playing = true;
-}
-
-void UISpriteAnimationEx::GotoAndStop(int frame) {
-    if (hasSprite)
-        ShowFrame(frame);
-    stepper.deltaTime = 0.0f;
-    stepper.idx = frame;
-    playing = false;
-}
-
-void UISpriteAnimationEx::Show() {
-    entity().SetActive(true);
-}
-
-void UISpriteAnimationEx::Hide() {
-    entity().SetActive(false);
-}
-
-void UISpriteAnimationEx::Update() {
-    if (!hasAnimation || !playing)
-        return;
-    stepper.Step(
-        Engine::Time::deltaTime(), frames.size(), useLoop, playing,
-        useFrameDuration ? std::function<float(int)>([this](int i) { return DurationOf(i) / speed; })
-                         : std::function<float(int)>(),
-        [this] { onComplete.Raise(); }, [this](int i) { ShowFrame(i); });
 }
 
 }  // namespace Korvo

@@ -65,7 +65,6 @@ public:
     /// The mover's current part, or null.
     const std::vector<glm::vec3>* PartOf(const WaypointsMover& mover) const;
     std::optional<glm::vec3> CapturedPosition(const WaypointsMover& mover, int i) const;
-    std::size_t TrackedMovers() const { return movers.size(); }
 
     bool WantsUpdates() const override { return false; }
 

@@ -262,9 +262,9 @@ AtlasRegion Atlas::Place(SDL_Surface* image) {
     if (!spot) {
         if (static_cast<int>(pages.size()) >= pageBudget)
             overflowed = true;
-        pages.push_back(PageSlot{
-            std::make_unique<Texture>(pageSize, pageSize, "atlas page " + std::to_string(pages.size())),
-            SkylinePacker(pageSize, pageSize)});
+        auto texture =
+            std::make_unique<Texture>(pageSize, pageSize, "atlas page " + std::to_string(pages.size()));
+        pages.push_back(PageSlot{std::move(texture), SkylinePacker(pageSize, pageSize)});
         page = &pages.back();
         spot = page->packer.Insert(width, height);
     }

@@ -36,23 +36,11 @@ void AppendSliced(const AtlasSprite& sprite, const SpriteShape& shape, Rgba8 col
     const SpriteInfo& info = *sprite.info;
     const RectF& r = shape.rect;
     const RectF& uv = sprite.region.uv;
-    float left = info.border.left * shape.unitsPerSource;
-    float right = info.border.right * shape.unitsPerSource;
-    float bottom = info.border.bottom * shape.unitsPerSource;
-    float top = info.border.top * shape.unitsPerSource;
-    // A rectangle narrower than its two borders shrinks them alike rather than overlap.
-    if (left + right > r.w && left + right > 0.0f) {
-        const float k = r.w / (left + right);
-        left *= k;
-        right *= k;
-    }
-    if (bottom + top > r.h && bottom + top > 0.0f) {
-        const float k = r.h / (bottom + top);
-        bottom *= k;
-        top *= k;
-    }
-    const float xs[4] = {r.x, r.x + left, r.Right() - right, r.Right()};
-    const float ys[4] = {r.y, r.y + bottom, r.Bottom() - top, r.Bottom()};
+    const SliceGrid grid =
+        MakeSliceGrid(r, info.border.left * shape.unitsPerSource, info.border.bottom * shape.unitsPerSource,
+                      info.border.right * shape.unitsPerSource, info.border.top * shape.unitsPerSource);
+    const float* xs = grid.xs;
+    const float* ys = grid.ys;
     const float us[4] = {uv.x, uv.x + uv.w * info.border.left / info.width,
                          uv.x + uv.w * (1.0f - info.border.right / info.width), uv.Right()};
     // Texture rows run downwards: the sprite's bottom is at the largest v.
@@ -94,6 +82,21 @@ void AppendTiled(const AtlasSprite& sprite, const SpriteShape& shape, Rgba8 colo
 }
 
 }  // namespace
+
+SliceGrid MakeSliceGrid(const RectF& rect, float left, float bottom, float right, float top) {
+    if (left + right > rect.w && left + right > 0.0f) {
+        const float k = rect.w / (left + right);
+        left *= k;
+        right *= k;
+    }
+    if (bottom + top > rect.h && bottom + top > 0.0f) {
+        const float k = rect.h / (bottom + top);
+        bottom *= k;
+        top *= k;
+    }
+    return {{rect.x, rect.x + left, rect.Right() - right, rect.Right()},
+            {rect.y, rect.y + bottom, rect.Bottom() - top, rect.Bottom()}};
+}
 
 void AppendSpriteQuads(const AtlasSprite& sprite, const SpriteShape& shape, Rgba8 colour,
                        const Affine2D& toOutput, std::vector<Quad>& out) {

@@ -28,6 +28,15 @@ struct SpriteShape {
     bool fillCentre = true;
 };
 
+/// The lines of a nine-slice grid over `rect` with those borders, in local units: `xs` across
+/// from left to right, `ys` up from the bottom. A rectangle narrower than its two borders
+/// shrinks them alike rather than let them overlap. World sprites and widgets slice alike.
+struct SliceGrid {
+    float xs[4];
+    float ys[4];
+};
+SliceGrid MakeSliceGrid(const RectF& rect, float left, float bottom, float right, float top);
+
 /// Appends the quads that draw `sprite` as `shape` says, mapped to output pixels by
 /// `toOutput`. World sprites and the widget kit share it.
 void AppendSpriteQuads(const AtlasSprite& sprite, const SpriteShape& shape, Rgba8 colour,

@@ -29,26 +29,26 @@ void CommandBuffer::GetTemporaryRT(int id, int width, int height, int, FilterMod
     command.id = id;
     command.width = width;
     command.height = height;
-    commands.push_back(std::move(command));
+    commands.push_back(command);
 }
 
 void CommandBuffer::ReleaseTemporaryRT(int id) {
     Command command = Make(Command::Kind::Release);
     command.id = id;
-    commands.push_back(std::move(command));
+    commands.push_back(command);
 }
 
 void CommandBuffer::SetRenderTarget(Target target) {
     Command command = Make(Command::Kind::SetTarget);
     command.id = target.id;
-    commands.push_back(std::move(command));
+    commands.push_back(command);
 }
 
 void CommandBuffer::ClearRenderTarget(bool, bool clearColour, const Color& colour) {
     Command command = Make(Command::Kind::ClearTarget);
     command.flag = clearColour;
     command.colour = colour;
-    commands.push_back(std::move(command));
+    commands.push_back(command);
 }
 
 void CommandBuffer::DrawRenderer(Renderer& renderer, Material& material) {
@@ -56,7 +56,7 @@ void CommandBuffer::DrawRenderer(Renderer& renderer, Material& material) {
     command.renderer = &renderer;
     command.material = &material;
     command.hasMaterial = true;
-    commands.push_back(std::move(command));
+    commands.push_back(command);
 }
 
 void CommandBuffer::Blit(int sourceId, Target destination, const Material* material) {
@@ -65,7 +65,7 @@ void CommandBuffer::Blit(int sourceId, Target destination, const Material* mater
     command.width = destination.id;
     command.material = const_cast<Material*>(material);
     command.hasMaterial = material != nullptr;
-    commands.push_back(std::move(command));
+    commands.push_back(command);
 }
 
 namespace {

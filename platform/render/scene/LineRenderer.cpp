@@ -73,17 +73,15 @@ glm::vec3 LineRenderer::WorldPoint(int index) const {
 RectF LineRenderer::WorldBounds() const {
     if (points.empty())
         return {};
-    float left = 1e30f, bottom = 1e30f, right = -1e30f, top = -1e30f;
+    BoundsF bounds;
     for (int i = 0; i < positionCount(); ++i) {
         const glm::vec3 p = WorldPoint(i);
-        left = std::min(left, p.x);
-        right = std::max(right, p.x);
-        bottom = std::min(bottom, p.y);
-        top = std::max(top, p.y);
+        bounds.Add(p.x, p.y);
     }
+    const RectF r = bounds.rect();
     const float pad = std::max(startWidth, endWidth) * widthMultiplier;
     // A straight line has no area; the padding keeps it from being taken as "never culled".
-    return {left - pad, bottom - pad, right - left + 2.0f * pad, top - bottom + 2.0f * pad};
+    return {r.x - pad, r.y - pad, r.w + 2.0f * pad, r.h + 2.0f * pad};
 }
 
 void LineRenderer::Draw(RenderPass& pass) {

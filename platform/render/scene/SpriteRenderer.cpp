@@ -34,19 +34,7 @@ RectF SpriteRenderer::WorldBounds() const {
     const RectF local = LocalRect();
     if (local.w == 0.0f || local.h == 0.0f)
         return {};
-    const Affine2D map = Planar(transform().LocalToWorld());
-    float left = 1e30f, bottom = 1e30f, right = -1e30f, top = -1e30f;
-    for (const auto& [x, y] :
-         {std::pair{local.x, local.y}, std::pair{local.Right(), local.y}, std::pair{local.x, local.Bottom()},
-          std::pair{local.Right(), local.Bottom()}}) {
-        float wx = 0.0f, wy = 0.0f;
-        map.Apply(x, y, wx, wy);
-        left = std::min(left, wx);
-        right = std::max(right, wx);
-        bottom = std::min(bottom, wy);
-        top = std::max(top, wy);
-    }
-    return {left, bottom, right - left, top - bottom};
+    return Planar(transform().LocalToWorld()).MapBounds(local);
 }
 
 void SpriteRenderer::Draw(RenderPass& pass) {

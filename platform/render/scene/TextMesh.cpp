@@ -68,28 +68,22 @@ glm::vec2 TextMesh::Measure(float pixelsPerUnit) {
     return {extent.width, extent.height};
 }
 
-RectF TextMesh::WorldBounds() const {
-    if (!isSet)
-        return {};
+std::pair<float, float> TextMesh::AnchorOffset() const {
     const float ax = alignment == HorizontalAlign::Left     ? 0.0f
                      : alignment == HorizontalAlign::Centre ? layout.width * 0.5f
                                                             : layout.width;
     const float ay = verticalAlignment == VerticalAlign::Top      ? 0.0f
                      : verticalAlignment == VerticalAlign::Middle ? layout.height * 0.5f
                                                                   : layout.height;
-    const Affine2D map = Planar(transform().LocalToWorld());
-    float left = 1e30f, bottom = 1e30f, right = -1e30f, top = -1e30f;
-    for (const auto& [x, y] :
-         {std::pair{-ax, ay}, std::pair{layout.width - ax, ay}, std::pair{-ax, ay - layout.height},
-          std::pair{layout.width - ax, ay - layout.height}}) {
-        float wx = 0.0f, wy = 0.0f;
-        map.Apply(x, y, wx, wy);
-        left = std::min(left, wx);
-        right = std::max(right, wx);
-        bottom = std::min(bottom, wy);
-        top = std::max(top, wy);
-    }
-    return {left, bottom, right - left, top - bottom};
+    return {ax, ay};
+}
+
+RectF TextMesh::WorldBounds() const {
+    if (!isSet)
+        return {};
+    const auto [ax, ay] = AnchorOffset();
+    return Planar(transform().LocalToWorld())
+        .MapBounds({-ax, ay - layout.height, layout.width, layout.height});
 }
 
 void TextMesh::Draw(RenderPass& pass) {
@@ -100,12 +94,7 @@ void TextMesh::Draw(RenderPass& pass) {
     if (!(pixelScale > 0.0f))
         return;
     Refresh(pixelScale);
-    const float ax = alignment == HorizontalAlign::Left     ? 0.0f
-                     : alignment == HorizontalAlign::Centre ? layout.width * 0.5f
-                                                            : layout.width;
-    const float ay = verticalAlignment == VerticalAlign::Top      ? 0.0f
-                     : verticalAlignment == VerticalAlign::Middle ? layout.height * 0.5f
-                                                                  : layout.height;
+    const auto [ax, ay] = AnchorOffset();
     // Layout units run down from the block's top left; local space runs up from the anchor.
     const Affine2D layoutToLocal{1.0f, 0.0f, 0.0f, -1.0f, -ax, ay};
     layout.Draw(pass.list, toWorldOutput.After(layoutToLocal), DrawState(), KeyFor(pass), pass.clip);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <utility>
 
 #include "platform/render/scene/ColorField.h"
 #include "platform/render/scene/Renderer.h"
@@ -50,6 +51,8 @@ public:
 private:
     /// Sets the text again when it, its style or the pixel scale changed.
     void Refresh(float pixelScale);
+    /// How far the laid-out block's top left lies left of and above the anchor point.
+    std::pair<float, float> AnchorOffset() const;
     TextStyle Style();
 
     TextLayout layout;

@@ -50,6 +50,21 @@ bool UIPanel::IsVisible(glm::vec3 world) const {
     return local.x >= r.x && local.x <= r.Right() && local.y >= r.y && local.y <= r.Bottom();
 }
 
+namespace {
+
+// A clipping panel's area in output pixels (rows downwards): the bounds of its corners.
+RectF OutputBounds(const UIPanel& clipping, const RenderPass& pass) {
+    BoundsF bounds;
+    for (const glm::vec3& corner : clipping.WorldCorners()) {
+        float x = 0.0f, y = 0.0f;
+        pass.worldToOutput.Apply(corner.x, corner.y, x, y);
+        bounds.Add(x, y);
+    }
+    return bounds.rect();
+}
+
+}  // namespace
+
 bool UIPanel::ClipInOutput(const RenderPass& pass, RectI& out) const {
     bool any = false;
     float left = -1e30f, top = -1e30f, right = 1e30f, bottom = 1e30f;
@@ -57,15 +72,8 @@ bool UIPanel::ClipInOutput(const RenderPass& pass, RectI& out) const {
         const UIPanel* clipping = at->GetComponent<UIPanel>();
         if (clipping == nullptr || !clipping->clips())
             continue;
-        float l = 1e30f, t = 1e30f, r = -1e30f, b = -1e30f;
-        for (const glm::vec3& corner : clipping->WorldCorners()) {
-            float x = 0.0f, y = 0.0f;
-            pass.worldToOutput.Apply(corner.x, corner.y, x, y);
-            l = std::min(l, x);
-            r = std::max(r, x);
-            t = std::min(t, y);
-            b = std::max(b, y);
-        }
+        const RectF area = OutputBounds(*clipping, pass);
+        const float l = area.x, t = area.y, r = area.Right(), b = area.Bottom();
         left = std::max(left, l);
         right = std::min(right, r);
         top = std::max(top, t);
@@ -96,15 +104,8 @@ bool UIPanel::SoftClipInOutput(const RenderPass& pass, UISoftClip& out) const {
             continue;
         if (!(clipping->clipSoftness.x > 0.0f) && !(clipping->clipSoftness.y > 0.0f))
             return false;
-        float l = 1e30f, t = 1e30f, r = -1e30f, b = -1e30f;
-        for (const glm::vec3& corner : clipping->WorldCorners()) {
-            float x = 0.0f, y = 0.0f;
-            pass.worldToOutput.Apply(corner.x, corner.y, x, y);
-            l = std::min(l, x);
-            r = std::max(r, x);
-            t = std::min(t, y);
-            b = std::max(b, y);
-        }
+        const RectF area = OutputBounds(*clipping, pass);
+        const float l = area.x, t = area.y, r = area.Right(), b = area.Bottom();
         const glm::vec4 region = clipping->finalClipRegion();
         out.rect = {l, t, r - l, b - t};
         out.band = {region.z > 0.0f ? std::max(0.0f, clipping->clipSoftness.x) * (r - l) / region.z : 0.0f,

@@ -21,15 +21,12 @@ std::array<glm::vec3, 4> UIRect::WorldCorners() const {
 }
 
 RectF UIRect::RectIn(const Transform* space) const {
-    float left = 1e30f, bottom = 1e30f, right = -1e30f, top = -1e30f;
+    BoundsF bounds;
     for (const glm::vec3& world : WorldCorners()) {
         const glm::vec3 p = space != nullptr ? space->InverseTransformPoint(world) : world;
-        left = std::min(left, p.x);
-        right = std::max(right, p.x);
-        bottom = std::min(bottom, p.y);
-        top = std::max(top, p.y);
+        bounds.Add(p.x, p.y);
     }
-    return {left, bottom, right - left, top - bottom};
+    return bounds.rect();
 }
 
 RectF UIRect::SidesInParent() const {

@@ -46,17 +46,14 @@ glm::vec2 UIWidget::SizeInParent() const {
 }
 
 RectF UIWidget::WorldBounds() const {
-    float left = 1e30f, bottom = 1e30f, right = -1e30f, top = -1e30f;
-    for (const glm::vec3& corner : WorldCorners()) {
-        left = std::min(left, corner.x);
-        right = std::max(right, corner.x);
-        bottom = std::min(bottom, corner.y);
-        top = std::max(top, corner.y);
-    }
-    if (!(right > left) || !(top > bottom))
+    BoundsF bounds;
+    for (const glm::vec3& corner : WorldCorners())
+        bounds.Add(corner.x, corner.y);
+    const RectF r = bounds.rect();
+    if (!(r.w > 0.0f) || !(r.h > 0.0f))
         return {};
-    const float grow = std::max(right - left, top - bottom) * 0.1f;
-    return {left - grow, bottom - grow, right - left + 2.0f * grow, top - bottom + 2.0f * grow};
+    const float grow = std::max(r.w, r.h) * 0.1f;
+    return {r.x - grow, r.y - grow, r.w + 2.0f * grow, r.h + 2.0f * grow};
 }
 
 bool UIWidget::HitTest(glm::vec3 world) const {

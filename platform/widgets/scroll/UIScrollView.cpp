@@ -49,21 +49,12 @@ UIPanel* UIScrollView::panel() const {
 }
 
 RectF UIScrollView::bounds() const {
-    float left = 1e30f, bottom = 1e30f, right = -1e30f, top = -1e30f;
-    bool any = false;
+    BoundsF bounds;
     for (const UIWidget* widget : entity().GetComponentsInChildren<UIWidget>()) {
-        if (!widget->enabled())
-            continue;
-        const RectF r = widget->RectIn(&transform());
-        left = std::min(left, r.x);
-        bottom = std::min(bottom, r.y);
-        right = std::max(right, r.Right());
-        top = std::max(top, r.Bottom());
-        any = true;
+        if (widget->enabled())
+            bounds.Add(widget->RectIn(&transform()));
     }
-    if (!any)
-        return {};
-    return {left, bottom, right - left, top - bottom};
+    return bounds.rect();
 }
 
 bool UIScrollView::shouldMove() const {

@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/device/Log.h"
+#include "platform/render/atlas/SpriteGeometry.h"
 #include "platform/render/scene/Graphics.h"
 #include "platform/scene/Resources.h"
 #include "platform/widgets/core/UIState.h"
@@ -109,21 +110,10 @@ void UISprite::FillSliced(UIGeometry& out, const RectF& r) const {
         FillSimple(out, r);
         return;
     }
-    // Art is drawn at one design unit per source unit; a rect narrower than its two
-    // borders shrinks them alike rather than let them overlap.
-    float left = b.left, right = b.right, bottom = b.bottom, top = b.top;
-    if (left + right > r.w && left + right > 0.0f) {
-        const float k = r.w / (left + right);
-        left *= k;
-        right *= k;
-    }
-    if (bottom + top > r.h && bottom + top > 0.0f) {
-        const float k = r.h / (bottom + top);
-        bottom *= k;
-        top *= k;
-    }
-    const float xs[4] = {r.x, r.x + left, r.Right() - right, r.Right()};
-    const float ys[4] = {r.y, r.y + bottom, r.Bottom() - top, r.Bottom()};
+    // Art is drawn at one design unit per source unit.
+    const SliceGrid grid = MakeSliceGrid(r, b.left, b.bottom, b.right, b.top);
+    const float* xs = grid.xs;
+    const float* ys = grid.ys;
     const float us[4] = {0.0f, b.left / info.width, 1.0f - b.right / info.width, 1.0f};
     const float vs[4] = {0.0f, b.bottom / info.height, 1.0f - b.top / info.height, 1.0f};
     for (int row = 0; row < 3; ++row)
@@ -203,7 +193,7 @@ void UISprite::FillFilled(UIGeometry& out, const RectF& r) const {
     const float direction = invert ? 1.0f : -1.0f;
     const float reach = sweep * amount;
     std::vector<std::pair<float, glm::vec2>> rim;
-    rim.push_back({0.0f, SquareExit(centre, start)});
+    rim.emplace_back(0.0f, SquareExit(centre, start));
     for (glm::vec2 corner : {glm::vec2{0, 0}, glm::vec2{1, 0}, glm::vec2{1, 1}, glm::vec2{0, 1}}) {
         if (corner == centre)
             continue;
@@ -212,9 +202,9 @@ void UISprite::FillFilled(UIGeometry& out, const RectF& r) const {
         if (delta < 0.0f)
             delta += 2.0f * pi;
         if (delta > 1e-5f && delta < reach - 1e-5f)
-            rim.push_back({delta, corner});
+            rim.emplace_back(delta, corner);
     }
-    rim.push_back({reach, SquareExit(centre, start + direction * reach)});
+    rim.emplace_back(reach, SquareExit(centre, start + direction * reach));
     std::stable_sort(rim.begin(), rim.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
     const glm::vec2 c = place(centre);
     for (std::size_t i = 0; i + 1 < rim.size(); ++i) {

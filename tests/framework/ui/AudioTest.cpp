@@ -11,6 +11,7 @@
 #include "framework/ui/audio/AudioPlayUI.h"
 #include "framework/ui/audio/AudioUtil.h"
 #include "framework/ui/audio/AudioVolumeChanger.h"
+#include "framework/ui/tweens/TweenLabelCounter.h"
 #include "platform/audio/AudioManager.h"
 #include "platform/scene/Entity.h"
 #include "platform/scene/Scene.h"
@@ -278,20 +279,28 @@ TEST_F(AudioTest, AToggleChangeSoundsAfterTheDelayOnlyForTheCheckedValue) {
     EXPECT_EQ(Played().size(), 1u) << "a started change sound outlives its component";
 }
 
-TEST_F(AudioTest, ACounterChangeSoundsOnlyAtTheCheckedProgress) {
+TEST_F(AudioTest, ACounterOnTheSameObjectSoundsOnlyAtTheCheckedProgress) {
     Engine::Entity* holder = nullptr;
     auto& sound = MakeAsleep<AudioPlayUI>(holder);
+    holder->AddComponent<TweenLabelCounter>();
     sound.target = beep;
     sound.trigger = AudioPlayUI::Trigger::OnChange;
     sound.checkChangedValue = true;
     sound.eventDelay = 0.0f;
     holder->SetActive(true);
-    sound.OnCounterChanged(0.5f);
-    EXPECT_TRUE(Played().empty());
-    sound.OnCounterChanged(1.0f);
-    EXPECT_EQ(Played().size(), 1u) << "without a delay it sounds at once";
+    Frames(2);
+
+    // Counting down, the last number appears only at the count's end.
+    TweenLabelCounter::Begin(*holder, 0.2f, 50, 0);
+    Frames(30);
+    EXPECT_EQ(Played().size(), 1u) << "many numbers are shown, but only the count's end sounds";
+    sound.checkChangedValue = false;
+    TweenLabelCounter::Begin(*holder, 0.2f, 50, 0);
+    Frames(30);
+    EXPECT_GT(Played().size(), 1u) << "without the check every shown change sounds";
     sound.SetEnabled(false);
-    sound.OnCounterChanged(1.0f);
+    TweenLabelCounter::Begin(*holder, 0.2f, 50, 0);
+    Frames(30);
     EXPECT_TRUE(Played().empty());
 }
 
