@@ -22,7 +22,10 @@ double MillisecondsSinceProcessStart() {
     std::ifstream stat("/proc/self/stat");
     std::string text((std::istreambuf_iterator<char>(stat)), std::istreambuf_iterator<char>());
     // The command name may hold spaces; the fields after it are plain numbers.
-    std::istringstream fields(text.substr(text.rfind(")") + 1));
+    const std::size_t nameEnd = text.rfind(')');
+    if (nameEnd == std::string::npos)
+        return 0.0;
+    std::istringstream fields(text.substr(nameEnd + 1));
     std::string field;
     unsigned long long startTicks = 0;
     for (int index = 3; index <= 22 && fields >> field; ++index)
