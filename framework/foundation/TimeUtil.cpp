@@ -4,6 +4,8 @@
 #include <limits>
 #include <stdexcept>
 
+#include <fmt/format.h>
+
 #include "framework/foundation/Formatter.h"
 #include "platform/device/Clock.h"
 
@@ -162,6 +164,13 @@ std::string TimeUtil::ConvertTime_HHMMSS(std::int32_t seconds, bool forceDisplay
     std::int32_t h = seconds / 3600;
     std::int32_t m = (seconds / 60) % 60;
     std::int32_t s = seconds % 60;
+    // A running clock shows this every second: the common case builds its short text
+    // without the composite formatter's lists (fmt pads alike for values that are not negative).
+    if (seconds > 0) {
+        if (h > 0 || forceDisplayHours)
+            return fmt::format("{:02}:{:02}:{:02}", h, m, s);
+        return fmt::format("{:02}:{:02}", m, s);
+    }
     if (h > 0 || forceDisplayHours)
         return Formatter::Format("{0:00}:{1:00}:{2:00}", {h, m, s});
     return Formatter::Format("{0:00}:{1:00}", {m, s});

@@ -72,6 +72,25 @@ void Animation::EnsureStates() {
         add(listed.Get(), {}, 1.0f, WrapMode::Default);
     for (const auto& data : statesData)
         add(data.clip.Get(), data.name, data.speed, data.wrapMode);
+    WarmDelivery();
+}
+
+void Animation::WarmDelivery() {
+    // The lists take the shape of the states' clips now (as the entity wakes, when a pool
+    // makes its copies), so that the first event met in play allocates nothing.
+    std::size_t most = 0;
+    pendingScratch.resize(std::max(pendingScratch.size(), states.size()));
+    for (std::size_t i = 0; i < states.size(); ++i) {
+        Pending& item = pendingScratch[i];
+        item.state.reserve(states[i]->stateName.size());
+        if (AnimationClip* c = states[i]->clip()) {
+            item.events = c->Events();
+            item.order.reserve(c->Events().size() + 2);
+            most = std::max(most, c->Events().size());
+        }
+    }
+    crossingScratch.reserve(most + 2);
+    listenerScratch.reserve(4);
 }
 
 AnimationState* Animation::Find(std::string_view name) const {
@@ -229,9 +248,17 @@ void Animation::Update() {
 
 void Animation::Advance(float seconds) {
     EnsureStates();
-    std::vector<Pending> pending;
-    for (auto& owned : states) {
-        AnimationState& state = *owned;
+    std::vector<Pending> nestedPending;
+    std::vector<ClipTimeline::Crossing> nestedCrossings;
+    const bool nested = advancing;
+    std::vector<Pending>& pending = nested ? nestedPending : pendingScratch;
+    std::vector<ClipTimeline::Crossing>& crossings = nested ? nestedCrossings : crossingScratch;
+    bool any = false;
+    if (pending.size() < states.size())
+        pending.resize(states.size());
+    for (std::size_t s = 0; s < states.size(); ++s) {
+        AnimationState& state = *states[s];
+        pending[s].due = false;
         AnimationClip* c = state.clip();
         if (!state.playing || c == nullptr)
             continue;
@@ -240,7 +267,7 @@ void Animation::Advance(float seconds) {
         double from = state.stateTime;
         double to = from + static_cast<double>(seconds) * static_cast<double>(state.speed);
         bool ended = mode == WrapMode::Once && ClipTimeline::ReachedEnd(to, length, state.speed);
-        auto crossings = ClipTimeline::Collect(c->Events(), length, mode, from, to, state.fresh);
+        ClipTimeline::Collect(c->Events(), length, mode, from, to, state.fresh, crossings);
         if (state.speed != 0.0f && seconds != 0.0f)
             state.fresh = false;
         if (ended) {
@@ -257,19 +284,40 @@ void Animation::Advance(float seconds) {
         }
         if (crossings.empty())
             continue;
+        // Each state has its own entry, shaped by its own clip, so that it rarely grows.
+        Pending& item = pending[s];
+        item.due = true;
+        any = true;
+        item.state.assign(state.stateName);
+        item.generation = state.generation;
+        item.clip = Ref<AnimationClip>(c);
         // Events are copied: a receiver may rewrite the clip's event list.
-        Pending item{state.stateName, state.generation, Ref<AnimationClip>(c), c->Events(), {}};
+        item.events.assign(c->Events().begin(), c->Events().end());
+        item.order.clear();
         for (const auto& crossing : crossings)
             item.order.push_back(crossing.event);
-        pending.push_back(std::move(item));
     }
-    if (!pending.empty())
-        Deliver(pending);
+    if (!any)
+        return;
+    advancing = true;
+    Ref<Animation> self(this);
+    try {
+        Deliver(pending, states.size());
+    } catch (...) {
+        if (self && !nested)
+            advancing = false;
+        throw;
+    }
+    if (self && !nested)
+        advancing = false;
 }
 
-void Animation::Deliver(std::vector<Pending>& pending) {
+void Animation::Deliver(std::vector<Pending>& pending, std::size_t count) {
     Ref<Animation> self(this);
-    for (auto& item : pending) {
+    for (std::size_t p = 0; p < count && p < pending.size(); ++p) {
+        Pending& item = pending[p];
+        if (!item.due)
+            continue;
         for (int index : item.order) {
             if (!self)
                 return;
@@ -281,8 +329,12 @@ void Animation::Deliver(std::vector<Pending>& pending) {
                 AnimationEvents::Send(entity(), *c, item.state, item.events[static_cast<std::size_t>(index)]);
                 continue;
             }
-            // Copy the listeners: one may remove itself or add others.
-            auto listeners = passEndListeners;
+            // Call copies of the listeners: one may remove itself or add others.
+            std::vector<PassEndListener> nestedListeners;
+            const bool nested = delivering;
+            std::vector<PassEndListener>& listeners = nested ? nestedListeners : listenerScratch;
+            listeners.assign(passEndListeners.begin(), passEndListeners.end());
+            delivering = true;
             for (auto& listener : listeners) {
                 if (!self)
                     return;
@@ -290,6 +342,10 @@ void Animation::Deliver(std::vector<Pending>& pending) {
                 if (current == nullptr)
                     break;
                 FrameLoop::Guard("animation pass end", [&] { listener(*current); });
+            }
+            if (!nested) {
+                delivering = false;
+                listeners.clear();
             }
         }
     }

@@ -8,6 +8,7 @@
 
 #include "platform/animation/AnimationClip.h"
 #include "platform/animation/ClipBinding.h"
+#include "platform/animation/ClipTimeline.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Delegate.h"
 
@@ -137,19 +138,28 @@ private:
         Ref<AnimationClip> clip;
         std::vector<ClipEvent> events;
         std::vector<int> order;  // indices into `events`; -1 is a pass end
+        bool due = false;        // met something in the step being delivered
     };
 
     void EnsureStates();
+    void WarmDelivery();
     AnimationState* Find(std::string_view name) const;
     void StopState(AnimationState& state);
     void Pose(AnimationState& state, float clipTime);
-    void Deliver(std::vector<Pending>& pending);
+    void Deliver(std::vector<Pending>& pending, std::size_t count);
 
     std::vector<Ref<AnimationClip>> clipList;
     std::vector<AnimationStateData> statesData;
     std::vector<std::unique_ptr<AnimationState>> states;
     std::vector<PassEndListener> passEndListeners;
     bool statesBuilt = false;
+    // Lists kept from frame to frame so that a step allocates nothing once they have grown;
+    // an advance or delivery nested in a receiver uses lists of its own.
+    std::vector<ClipTimeline::Crossing> crossingScratch;
+    std::vector<Pending> pendingScratch;
+    std::vector<PassEndListener> listenerScratch;
+    bool advancing = false;
+    bool delivering = false;
 };
 
 }  // namespace Engine

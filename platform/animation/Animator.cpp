@@ -375,14 +375,17 @@ void Animator::Advance(float seconds) {
         double step = static_cast<double>(seconds) * speed * state->speed;
         double from = at.time, to = from + step;
         if (clip != nullptr) {
-            Pending item{layer, 0, Ref<AnimationClip>(clip), state->name, {}};
-            for (const auto& crossing :
-                 ClipTimeline::Collect(clip->Events(), length, mode, from, to, at.fresh)) {
-                if (crossing.event >= 0)
-                    item.events.push_back(clip->Events()[static_cast<std::size_t>(crossing.event)]);
+            ClipTimeline::Collect(clip->Events(), length, mode, from, to, at.fresh, crossingScratch);
+            // Most steps meet no event: only those that do build their delivery.
+            Pending* item = nullptr;
+            for (const auto& crossing : crossingScratch) {
+                if (crossing.event < 0)
+                    continue;
+                if (item == nullptr)
+                    item =
+                        &pending.emplace_back(Pending{layer, 0, Ref<AnimationClip>(clip), state->name, {}});
+                item->events.push_back(clip->Events()[static_cast<std::size_t>(crossing.event)]);
             }
-            if (!item.events.empty())
-                pending.push_back(std::move(item));
         }
         if (step != 0.0)
             at.fresh = false;

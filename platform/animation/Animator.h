@@ -8,6 +8,7 @@
 
 #include "platform/animation/AnimatorController.h"
 #include "platform/animation/ClipBinding.h"
+#include "platform/animation/ClipTimeline.h"
 #include "platform/scene/Component.h"
 
 namespace Engine {
@@ -132,6 +133,8 @@ private:
     // One binding per state of each layer, made when the controller is first run.
     std::vector<std::vector<std::unique_ptr<ClipBinding>>> bindings;
     const AnimatorController* built = nullptr;
+    // The crossings of the layer being stepped, kept so that a step allocates nothing.
+    std::vector<ClipTimeline::Crossing> crossingScratch;
 };
 
 }  // namespace Engine

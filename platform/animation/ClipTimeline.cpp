@@ -83,8 +83,16 @@ bool ClipTimeline::ReachedEnd(double to, float length, float speed) {
 std::vector<ClipTimeline::Crossing> ClipTimeline::Collect(const std::vector<ClipEvent>& events, float length,
                                                           WrapMode mode, double from, double to,
                                                           bool freshStart) {
+    std::vector<Crossing> found;
+    Collect(events, length, mode, from, to, freshStart, found);
+    return found;
+}
+
+void ClipTimeline::Collect(const std::vector<ClipEvent>& events, float length, WrapMode mode, double from,
+                           double to, bool freshStart, std::vector<Crossing>& found) {
+    found.clear();
     if (from == to)
-        return {};
+        return;
     bool forward = to > from;
     double l = length;
     double lo = std::min(from, to), hi = std::max(from, to);
@@ -95,7 +103,7 @@ std::vector<ClipTimeline::Crossing> ClipTimeline::Collect(const std::vector<Clip
         a = std::clamp(from, 0.0, std::max(l, 0.0));
         b = std::clamp(to, 0.0, std::max(l, 0.0));
         if (a == b && !(freshStart && forward && a == 0.0))
-            return {};
+            return;
     }
     bool includeStart = freshStart && forward && from == 0.0;
     struct Found {
@@ -141,7 +149,6 @@ std::vector<ClipTimeline::Crossing> ClipTimeline::Collect(const std::vector<Clip
         return x.crossing.event < y.crossing.event;
     });
     // A ping-pong turn meets its point from both passes: it counts once, in the first.
-    std::vector<Crossing> found;
     for (const Found& item : met) {
         bool seen = item.crossing.event >= 0 &&
                     std::any_of(found.begin(), found.end(), [&item](const Crossing& earlier) {
@@ -150,7 +157,6 @@ std::vector<ClipTimeline::Crossing> ClipTimeline::Collect(const std::vector<Clip
         if (!seen)
             found.push_back(item.crossing);
     }
-    return found;
 }
 
 namespace {

@@ -34,6 +34,10 @@ public:
     /// at the same instant, events at one instant in list order).
     static std::vector<Crossing> Collect(const std::vector<ClipEvent>& events, float length, WrapMode mode,
                                          double from, double to, bool freshStart);
+    /// The same into `found` (emptied first), so that a caller stepping every frame can keep
+    /// one list and allocate nothing.
+    static void Collect(const std::vector<ClipEvent>& events, float length, WrapMode mode, double from,
+                        double to, bool freshStart, std::vector<Crossing>& found);
 
     /// Whether a `Once` pass is over after a step to `to` at `speed`.
     static bool ReachedEnd(double to, float length, float speed);

@@ -3,8 +3,9 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <deque>
+#include <functional>
 #include <memory>
+#include <string_view>
 #include <unordered_map>
 
 #include <fmt/format.h>
@@ -45,6 +46,42 @@ struct Voice {
     Mix_Chunk* tail = nullptr;
 };
 
+// Lookups by a text view, so that asking for an item by name builds no string.
+struct TextHash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view text) const { return std::hash<std::string_view>{}(text); }
+};
+template <class Value>
+using TextMap = std::unordered_map<std::string, Value, TextHash, std::equal_to<>>;
+
+// The last items asked to play, oldest first, in a fixed ring whose texts keep their
+// storage from call to call.
+class PlayedRing {
+public:
+    void Push(const std::string& itemId) {
+        if (slots.empty())
+            slots.resize(playedLimit);
+        slots[(first + count) % playedLimit].assign(itemId);
+        if (count < playedLimit)
+            ++count;
+        else
+            first = (first + 1) % playedLimit;
+    }
+    std::vector<std::string> Take() {
+        std::vector<std::string> taken;
+        taken.reserve(count);
+        for (std::size_t i = 0; i < count; ++i)
+            taken.push_back(slots[(first + i) % playedLimit]);
+        first = count = 0;
+        return taken;
+    }
+
+private:
+    std::vector<std::string> slots;
+    std::size_t first = 0;
+    std::size_t count = 0;
+};
+
 struct FileInfo {
     bool readable = false;
     double length = 0.0;
@@ -55,10 +92,14 @@ struct ManagerState {
     AudioTable table;
     std::filesystem::path root;
     std::vector<float> categoryVolumes;
-    std::unordered_map<std::string, std::size_t> itemIndex;
-    std::unordered_map<std::string, std::size_t> categoryIndex;
+    TextMap<std::size_t> itemIndex;
+    TextMap<std::size_t> categoryIndex;
     std::vector<std::size_t> itemCategory;
-    std::unordered_map<std::string, FileInfo> files;
+    // Each item's file under the root, made once with the table.
+    std::vector<std::string> itemPaths;
+    TextMap<FileInfo> files;
+    // The voices that ended in a step, kept so that a step allocates nothing.
+    std::vector<std::uint64_t> finished;
     std::vector<Voice> voices;
     std::array<std::uint64_t, AudioMixer::channelCount> channelOwner{};
     std::uint64_t lastSerial = 0;
@@ -70,7 +111,7 @@ struct ManagerState {
     double rampStart = 0.0;
     double rampLength = 0.0;
     double lastTime = Time::unscaledTime();
-    std::deque<std::string> played;
+    PlayedRing played;
 
     ~ManagerState() {
         for (auto& voice : voices)
@@ -103,9 +144,8 @@ ManagerState& State() {
     return *state;
 }
 
-std::optional<std::size_t> FindIndex(const std::unordered_map<std::string, std::size_t>& map,
-                                     std::string_view key) {
-    auto found = map.find(std::string(key));
+std::optional<std::size_t> FindIndex(const TextMap<std::size_t>& map, std::string_view key) {
+    auto found = map.find(key);
     if (found == map.end())
         return std::nullopt;
     return found->second;
@@ -119,12 +159,13 @@ std::optional<std::size_t> KnownItem(ManagerState& state, std::string_view itemI
     return index;
 }
 
-std::string FullPath(const ManagerState& state, const AudioItemDef& item) {
-    return (state.root / item.file).string();
+const std::string& FullPath(const ManagerState& state, std::size_t index) {
+    return state.itemPaths[index];
 }
 
-const FileInfo& File(ManagerState& state, const AudioItemDef& item) {
-    const std::string path = FullPath(state, item);
+const FileInfo& File(ManagerState& state, std::size_t index) {
+    const AudioItemDef& item = state.table.items[index];
+    const std::string& path = FullPath(state, index);
     auto found = state.files.find(path);
     if (found != state.files.end())
         return found->second;
@@ -193,12 +234,12 @@ void Advance(ManagerState& state) {
         if (!voice.paused)
             voice.elapsed += delta;
     }
-    std::vector<std::uint64_t> finished;
+    state.finished.clear();
     for (const auto& voice : state.voices) {
         if (IsFinished(voice))
-            finished.push_back(voice.serial);
+            state.finished.push_back(voice.serial);
     }
-    for (auto serial : finished)
+    for (auto serial : state.finished)
         Remove(state, serial);
 }
 
@@ -248,7 +289,7 @@ int MusicChannel(ManagerState& state) {
 
 void StartOutput(ManagerState& state, Voice& voice, bool fromStart) {
     voice.started = true;
-    Mix_Chunk* whole = state.mixer.Load(FullPath(state, state.table.items[voice.item]));
+    Mix_Chunk* whole = state.mixer.Load(FullPath(state, voice.item));
     if (whole == nullptr)
         return;
     int channel = voice.music ? (voice.channel >= 0 ? voice.channel : MusicChannel(state)) : -1;
@@ -296,9 +337,7 @@ void SyncOutput(ManagerState& state) {
 }
 
 void Record(ManagerState& state, const std::string& itemId) {
-    state.played.push_back(itemId);
-    while (state.played.size() > playedLimit)
-        state.played.pop_front();
+    state.played.Push(itemId);
 }
 
 Voice& AddVoice(ManagerState& state, std::size_t index, float volume, float delay, float startTime) {
@@ -309,7 +348,7 @@ Voice& AddVoice(ManagerState& state, std::size_t index, float volume, float dela
     voice.loop = item.loop;
     voice.volume = std::isfinite(volume) ? std::max(0.0f, volume) : 0.0f;
     voice.delay = std::isfinite(delay) ? std::max(0.0f, delay) : 0.0;
-    const double length = File(state, item).length;
+    const double length = File(state, index).length;
     voice.offset = std::isfinite(startTime) ? std::clamp(static_cast<double>(startTime), 0.0, length) : 0.0;
     voice.length = length - voice.offset;
     state.voices.push_back(voice);
@@ -369,6 +408,7 @@ void AudioManager::SetTable(AudioTable table, std::filesystem::path resourceRoot
     state.itemIndex.clear();
     state.categoryIndex.clear();
     state.itemCategory.clear();
+    state.itemPaths.clear();
     state.categoryVolumes.clear();
     state.table = std::move(table);
     state.root = std::move(resourceRoot);
@@ -380,7 +420,8 @@ void AudioManager::SetTable(AudioTable table, std::filesystem::path resourceRoot
         const AudioItemDef& item = state.table.items[i];
         state.itemIndex.emplace(item.id, i);
         state.itemCategory.push_back(FindIndex(state.categoryIndex, item.category).value_or(0));
-        const std::string path = FullPath(state, item);
+        state.itemPaths.push_back((state.root / item.file).string());
+        const std::string& path = state.itemPaths.back();
         if (!std::filesystem::is_regular_file(path) && !state.files.contains(path)) {
             Log::Error(fmt::format("[Audio] audio item '{}': missing file '{}'", item.id, item.file));
             state.files.emplace(path, FileInfo{});
@@ -558,9 +599,7 @@ bool AudioManager::IsPaused() {
 
 std::vector<std::string> AudioManager::TakePlayedSounds() {
     auto& state = State();
-    std::vector<std::string> played(state.played.begin(), state.played.end());
-    state.played.clear();
-    return played;
+    return state.played.Take();
 }
 
 float AudioManager::GetPlayingVolume(std::string_view itemId) {

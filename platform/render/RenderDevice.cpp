@@ -157,6 +157,7 @@ void RenderDevice::DrawTriangles(Texture* texture, BlendMode blend, const Vertex
 
 void RenderDevice::Present() {
     SDL_RenderPresent(renderer);
+    ++presents;
     lastDrawCalls = drawCalls;
     drawCalls = 0;
 }

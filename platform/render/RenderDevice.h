@@ -67,6 +67,9 @@ public:
     int DrawCallsThisFrame() const { return drawCalls; }
     /// Draw calls of the frame last presented; the benchmark reads it.
     int DrawCallsLastFrame() const { return lastDrawCalls; }
+    /// Frames presented since creation: a host that skips unchanged frames presents none
+    /// while nothing moves.
+    std::uint64_t PresentCount() const { return presents; }
 
     /// Whether a frame whose draw list hashes to `contentHash` would differ from the one
     /// on screen: the window need not redraw an unchanged frame. A resize or a new target
@@ -96,6 +99,7 @@ private:
     std::vector<Texture*> bound;
     int drawCalls = 0;
     int lastDrawCalls = 0;
+    std::uint64_t presents = 0;
     std::uint64_t presentedHash = 0;
     int presentedWidth = 0;
     int presentedHeight = 0;

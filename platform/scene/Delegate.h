@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <cstring>
 #include <functional>
+#include <memory>
 #include <type_traits>
 #include <utility>
 
@@ -31,7 +32,7 @@ public:
         d.bound = true;
         d.SetKey(method);
         Ref<T> handle(object);
-        d.invoke = [handle, method](A... args) -> R {
+        d.invoke = Share([handle, method](A... args) -> R {
             T* self = handle.Get();
             if (self == nullptr) {
                 if constexpr (std::is_void_v<R>)
@@ -40,7 +41,7 @@ public:
                     return R{};
             }
             return (self->*method)(std::forward<A>(args)...);
-        };
+        });
         return d;
     }
 
@@ -52,7 +53,7 @@ public:
     static Delegate From(R (*function)(A...)) {
         Delegate d;
         d.SetKey(function);
-        d.invoke = function;
+        d.invoke = Share(function);
         return d;
     }
 
@@ -68,11 +69,11 @@ public:
             d.SetKey(key);
         else
             d.SetKey(NextUniqueId());
-        d.invoke = std::forward<F>(function);
+        d.invoke = Share(std::forward<F>(function));
         return d;
     }
 
-    explicit operator bool() const { return static_cast<bool>(invoke) && IsAlive(); }
+    explicit operator bool() const { return invoke != nullptr && static_cast<bool>(*invoke) && IsAlive(); }
 
     /// False once the bound object has been destroyed.
     bool IsAlive() const { return !bound || static_cast<bool>(target); }
@@ -81,15 +82,16 @@ public:
     const Ref<Object>& Target() const { return target; }
 
     R operator()(A... args) const {
-        if (!invoke || !IsAlive()) {
+        if (invoke == nullptr || !*invoke || !IsAlive()) {
             if constexpr (std::is_void_v<R>)
                 return;
             else
                 return R{};
         }
-        // Call a copy: the callback may replace or drop the delegate that holds it.
-        auto call = invoke;
-        return call(std::forward<A>(args)...);
+        // Keep the callable alive while it runs: the callback may replace or drop the
+        // delegate that holds it. Holding a share of it allocates nothing.
+        const std::shared_ptr<const Function> call = invoke;
+        return (*call)(std::forward<A>(args)...);
     }
 
     friend bool operator==(const Delegate& a, const Delegate& b) {
@@ -97,6 +99,15 @@ public:
     }
 
 private:
+    using Function = std::function<R(A...)>;
+
+    // The callable is made once and never changed, so that copies of a delegate (every
+    // listener list copies before it calls) share it instead of copying its captures.
+    template <class F>
+    static std::shared_ptr<const Function> Share(F&& function) {
+        return std::make_shared<const Function>(std::forward<F>(function));
+    }
+
     template <class P>
     void SetKey(P pointer) {
         static_assert(sizeof(P) <= sizeof(key), "member pointer too large for a delegate key");
@@ -120,7 +131,7 @@ private:
     bool bound = false;
     std::array<unsigned char, 16> key{};
     std::size_t keySize = 0;
-    std::function<R(A...)> invoke;
+    std::shared_ptr<const Function> invoke;
 };
 
 }  // namespace Engine

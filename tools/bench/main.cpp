@@ -10,96 +10,22 @@
 //   panel_open_max_ms           the slowest frame that opens a panel for the first time
 //   simulation_speed            game seconds per real second, headless, while playing
 #include <algorithm>
-#include <atomic>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <new>
 #include <string>
 #include <vector>
 
 #include <nlohmann/json.hpp>
 
+#include "framework/foundation/ObjectPool.h"
 #include "framework/ui/navigation/UINavigationController.h"
 #include "platform/scene/Resources.h"
+#include "tests/support/CountingAllocator.h"
 #include "tools/driver/DriverSession.h"
 #include "tools/driver/TallyplunkProbe.h"
-
-namespace {
-
-// Every allocation of the process passes here; the figure is the difference across a frame.
-std::atomic<std::uint64_t> allocationCount{0};
-
-void* Allocate(std::size_t size) {
-    allocationCount.fetch_add(1, std::memory_order_relaxed);
-    if (void* memory = std::malloc(size == 0 ? 1 : size))
-        return memory;
-    throw std::bad_alloc();
-}
-
-void* AllocateAligned(std::size_t size, std::align_val_t alignment) {
-    allocationCount.fetch_add(1, std::memory_order_relaxed);
-    const auto align = static_cast<std::size_t>(alignment);
-    const std::size_t rounded = (std::max<std::size_t>(size, 1) + align - 1) / align * align;
-    if (void* memory = std::aligned_alloc(align, rounded))
-        return memory;
-    throw std::bad_alloc();
-}
-
-}  // namespace
-
-void* operator new(std::size_t size) {
-    return Allocate(size);
-}
-void* operator new[](std::size_t size) {
-    return Allocate(size);
-}
-void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
-    try {
-        return Allocate(size);
-    } catch (...) {
-        return nullptr;
-    }
-}
-void* operator new[](std::size_t size, const std::nothrow_t&) noexcept {
-    try {
-        return Allocate(size);
-    } catch (...) {
-        return nullptr;
-    }
-}
-void* operator new(std::size_t size, std::align_val_t alignment) {
-    return AllocateAligned(size, alignment);
-}
-void* operator new[](std::size_t size, std::align_val_t alignment) {
-    return AllocateAligned(size, alignment);
-}
-void operator delete(void* memory) noexcept {
-    std::free(memory);
-}
-void operator delete[](void* memory) noexcept {
-    std::free(memory);
-}
-void operator delete(void* memory, std::size_t) noexcept {
-    std::free(memory);
-}
-void operator delete[](void* memory, std::size_t) noexcept {
-    std::free(memory);
-}
-void operator delete(void* memory, std::align_val_t) noexcept {
-    std::free(memory);
-}
-void operator delete[](void* memory, std::align_val_t) noexcept {
-    std::free(memory);
-}
-void operator delete(void* memory, std::size_t, std::align_val_t) noexcept {
-    std::free(memory);
-}
-void operator delete[](void* memory, std::size_t, std::align_val_t) noexcept {
-    std::free(memory);
-}
 
 namespace {
 
@@ -151,12 +77,12 @@ public:
 
     // Steps one frame and records its time and allocations.
     void Frame(std::vector<double>* times, std::uint64_t* allocations = nullptr) {
-        const std::uint64_t before = allocationCount.load(std::memory_order_relaxed);
+        const std::uint64_t before = CountingAllocator::Count();
         const auto start = Clock::now();
         Host().Step(1);
         const auto took = Clock::now() - start;
         if (allocations != nullptr)
-            *allocations = allocationCount.load(std::memory_order_relaxed) - before;
+            *allocations = CountingAllocator::Count() - before;
         if (times != nullptr)
             times->push_back(Micros(took));
     }
@@ -228,9 +154,42 @@ std::string GoOnButton(const Json& buttons) {
     return buttons.empty() ? std::string() : buttons.front().get<std::string>();
 }
 
+// What a frame in which a dropped block only falls leaves as it was: the units on the board,
+// the score, the falling block's kind and column, the panels, and the pooled units and
+// effects in play. A frame that changes any of these landed, merged, opened or started
+// something.
+Json Stillness(Bench& bench) {
+    Json state = bench.State();
+    const Json& board = state["board"];
+    if (!board.is_object())
+        return nullptr;
+    Json current = board["current"];
+    if (current.is_array() && current.size() > 3)
+        current.erase(3);  // its row changes as it falls
+    return Json{{"units", board["units"]},   {"score", board["score"]},
+                {"current", current},        {"canAct", board["canAct"]},
+                {"panels", state["panels"]}, {"spawned", Korvo::ObjectPool::CountAllSpawned()}};
+}
+
 }  // namespace
 
-int main() {
+int main(int argc, char** argv) {
+    // --trace-steady writes the call stack of every allocation of the frames in which a
+    // dropped block falls to standard error, marked by frame, to find what such a frame
+    // allocates. --frames N measures N frames of play instead of 6000 (for a profiler's run).
+    bool traceSteady = false;
+    std::size_t measuredFrames = 6000;
+    for (int i = 1; i < argc; ++i) {
+        const std::string argument = argv[i];
+        if (argument == "--trace-steady") {
+            traceSteady = true;
+        } else if (argument == "--frames" && i + 1 < argc) {
+            measuredFrames = std::strtoul(argv[++i], nullptr, 10);
+        } else {
+            std::fprintf(stderr, "usage: tallyplunk-bench [--trace-steady] [--frames N]\n");
+            return 2;
+        }
+    }
     const std::filesystem::path folder =
         std::filesystem::temp_directory_path() / ("tallyplunk-bench-" + std::to_string(::getpid()));
 
@@ -250,10 +209,9 @@ int main() {
     std::uint64_t steadyAllocations = 0;
     int steadyFrames = 0;
     int deals = 1;
-    int framesSinceDrop = 1000;
-    Json afterDrop;
-    constexpr int measuredFrames = 6000;
-    for (int guard = 0; frameTimes.size() < measuredFrames && guard < 40000; ++guard) {
+    bool falling = false;
+    frameTimes.reserve(measuredFrames);  // so that recording a frame's time allocates nothing
+    for (std::size_t guard = 0; frameTimes.size() < measuredFrames && guard < measuredFrames * 7; ++guard) {
         Json state = bench->State();
         const Json& board = state["board"];
         const bool onBoard = state["scene"] == "Game" && board.is_object() && state["panels"].size() == 1;
@@ -267,7 +225,7 @@ int main() {
                 if (button.empty() || !bench->Ok("press " + button))
                     bench->Ok("back");
             }
-            framesSinceDrop = 1000;
+            falling = false;
             continue;
         }
         if (board.value("canAct", false)) {
@@ -278,21 +236,27 @@ int main() {
                 continue;
             }
             bench->Ok("column " + std::to_string(ChooseColumn(board)));
-            afterDrop = bench->State()["board"];
-            framesSinceDrop = 0;
+            falling = true;
             continue;
         }
+        const Json before = Stillness(*bench);
         std::uint64_t allocations = 0;
+        const bool trace = traceSteady && falling;
+        if (trace)
+            std::fprintf(stderr, "-- frame %zu\n", frameTimes.size());
+        CountingAllocator::SetTracing(trace);
         bench->Frame(&frameTimes, &allocations);
-        ++framesSinceDrop;
-        // The first frames after a drop, while the board is unchanged: the block only falls.
-        if (framesSinceDrop <= 8) {
-            const Json now = bench->State()["board"];
-            if (now.is_object() && afterDrop.is_object() && now["units"] == afterDrop["units"] &&
-                now["score"] == afterDrop["score"] && !now.value("canAct", true)) {
-                steadyAllocations = std::max(steadyAllocations, allocations);
-                ++steadyFrames;
-            }
+        CountingAllocator::SetTracing(false);
+        // The frames from a drop up to the first one that changes anything but the falling
+        // block's row: from then on the block has landed, and its effects are starting.
+        falling =
+            falling && !before.is_null() && !before["canAct"].get<bool>() && Stillness(*bench) == before;
+        if (falling) {
+            if (trace && allocations > 0)
+                std::fprintf(stderr, "-- steady frame %zu made %llu allocations\n", frameTimes.size() - 1,
+                             static_cast<unsigned long long>(allocations));
+            steadyAllocations = std::max(steadyAllocations, allocations);
+            ++steadyFrames;
         }
     }
     double frameSeconds = 0;

@@ -2,6 +2,7 @@
 
 #include "platform/render/scene/Graphics.h"
 #include "platform/render/scene/SortingGroup.h"
+#include "platform/scene/ComponentLookup.h"
 #include "platform/scene/Entity.h"
 #include "platform/scene/Transform.h"
 
@@ -41,7 +42,7 @@ SortKey Renderer::KeyFor(const RenderPass& pass) {
     // The nearest enabled group on the way up; a short walk with no allocation.
     const SortingGroup* in = nullptr;
     for (const Entity* at = &entity(); at != nullptr && in == nullptr; at = at->parent()) {
-        const SortingGroup* candidate = at->GetComponent<SortingGroup>();
+        const SortingGroup* candidate = ComponentLookup::Find<SortingGroup>(*at);
         if (candidate != nullptr && candidate->enabled())
             in = candidate;
     }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/scene/ComponentLookup.h"
 #include "platform/scene/Transform.h"
 #include "platform/widgets/core/UIPanel.h"
 #include "platform/widgets/core/UIRoot.h"
@@ -48,7 +49,7 @@ UIRect* UIRect::parentRect() const {
 
 UIPanel* UIRect::panel() const {
     for (const Entity* at = &entity(); at != nullptr; at = at->parent()) {
-        if (UIPanel* found = at->GetComponent<UIPanel>())
+        if (UIPanel* found = ComponentLookup::Find<UIPanel>(*at))
             return found;
     }
     return nullptr;
@@ -56,7 +57,7 @@ UIPanel* UIRect::panel() const {
 
 UIRoot* UIRect::root() const {
     for (const Entity* at = &entity(); at != nullptr; at = at->parent()) {
-        if (UIRoot* found = at->GetComponent<UIRoot>())
+        if (UIRoot* found = ComponentLookup::Find<UIRoot>(*at))
             return found;
     }
     return nullptr;

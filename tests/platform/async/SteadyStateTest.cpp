@@ -1,69 +1,14 @@
 #include <gtest/gtest.h>
 
-#include <cstdlib>
+#include <cstdint>
 #include <memory>
-#include <new>
 
 #include "platform/async/Async.h"
 #include "platform/async/Scheduler.h"
 #include "platform/async/Task.h"
 #include "platform/scene/Time.h"
 #include "platform/scene/World.h"
-
-// The replacement below pairs malloc with free on purpose; the compiler cannot see that.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-
-// Counts the allocations made while `counting` is set; the rest of the program allocates as usual.
-namespace {
-bool counting = false;
-std::size_t allocations = 0;
-}  // namespace
-
-// Every plain form is replaced, so that each allocation pairs with its own release (the
-// aligned forms are left to the library and pair among themselves).
-namespace {
-void* Allocate(std::size_t size) noexcept {
-    if (counting)
-        ++allocations;
-    return std::malloc(size == 0 ? 1 : size);
-}
-void* AllocateOrThrow(std::size_t size) {
-    if (void* memory = Allocate(size))
-        return memory;
-    throw std::bad_alloc();
-}
-}  // namespace
-
-void* operator new(std::size_t size) {
-    return AllocateOrThrow(size);
-}
-void* operator new[](std::size_t size) {
-    return AllocateOrThrow(size);
-}
-void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
-    return Allocate(size);
-}
-void* operator new[](std::size_t size, const std::nothrow_t&) noexcept {
-    return Allocate(size);
-}
-void operator delete(void* memory) noexcept {
-    std::free(memory);
-}
-void operator delete[](void* memory) noexcept {
-    std::free(memory);
-}
-void operator delete(void* memory, std::size_t) noexcept {
-    std::free(memory);
-}
-void operator delete[](void* memory, std::size_t) noexcept {
-    std::free(memory);
-}
-void operator delete(void* memory, const std::nothrow_t&) noexcept {
-    std::free(memory);
-}
-void operator delete[](void* memory, const std::nothrow_t&) noexcept {
-    std::free(memory);
-}
+#include "tests/support/CountingAllocator.h"
 
 namespace Engine {
 namespace {
@@ -120,14 +65,13 @@ TEST(SteadyState, WaitingAllocatesNothingFromFrameToFrame) {
         Scheduler::Update();
         Scheduler::EndOfFrame();
     }
-    counting = true;
+    const std::uint64_t before = CountingAllocator::Count();
     for (int i = 0; i < 120; ++i) {
         Time::BeginFrame(0.1f);
         Scheduler::Update();
         Scheduler::EndOfFrame();
     }
-    counting = false;
-    EXPECT_EQ(allocations, 0u);
+    EXPECT_EQ(CountingAllocator::Count() - before, 0u);
     EXPECT_EQ(Scheduler::RoutineCount(), 50u);
     EXPECT_EQ(Scheduler::TaskCount(), 50u);
     World::Reset();

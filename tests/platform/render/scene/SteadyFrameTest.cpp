@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cstddef>
+#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -75,8 +76,11 @@ TEST(SteadyFrameTest, BuildingAnUnchangedSceneAllocatesNothing) {
     Resources::SetRoot(folder);
     auto device = RenderDevice::CreateHeadless(120, 200);
     Entity::Create("Camera").AddComponent<Camera>().orthographicSize = 6.4f;
+    Entity* first = nullptr;
     for (int i = 0; i < 20; ++i) {
         Entity& unit = Entity::Create("unit");
+        if (first == nullptr)
+            first = &unit;
         unit.transform().SetLocalPosition(
             {static_cast<float>(i % 5) - 2.0f, static_cast<float>(i / 5), 0.0f});
         auto& sprite = unit.AddComponent<SpriteRenderer>();
@@ -100,6 +104,15 @@ TEST(SteadyFrameTest, BuildingAnUnchangedSceneAllocatesNothing) {
     EXPECT_EQ(allocations, 0);
     EXPECT_FALSE(SceneRenderer::LastFrame().drawn);
     EXPECT_GT(SceneRenderer::LastFrame().renderersDrawn, 20);
+
+    // An unchanged frame is never presented again; a moved block is, once.
+    const std::uint64_t presented = device->PresentCount();
+    SceneRenderer::DrawFrame(*device);
+    EXPECT_EQ(device->PresentCount(), presented);
+    first->transform().SetLocalPosition({0.5f, 0.5f, 0.0f});
+    SceneRenderer::DrawFrame(*device);
+    SceneRenderer::DrawFrame(*device);
+    EXPECT_EQ(device->PresentCount(), presented + 1);
 
     device.reset();
     World::Reset();
