@@ -147,11 +147,20 @@ void PanelGame::MakeSavedStage(const std::string& data, bool passAppResume) {
     if (saved->cleared) {
         std::erase_if(remain, [](const UnitData& unit) { return unit.type != UnitType::Block; });
         // The cleared stage's goal becomes the playing goal and its clear is stored; the record
-        // stays saved until the next stage is made, so a kill now reopens here again.
+        // stays saved until the next stage is made, so a kill now reopens here again. The goal
+        // is the one the record was played for: the clear may already be stored, and the goal
+        // worked out afresh would then be the next one, counted as cleared too.
         stage = saved->stage;
-        goal = GetGoalLevel(stage);
+        goal = saved->goal > 0 ? std::min(saved->goal, GetGoalLevel(stage)) : GetGoalLevel(stage);
         gameData.SetLastPlayedGoal(goal);
         gameData.SetLastClearedGoal(goal);
+        // A kill while the clear's popup waited for the player left its reward untaken; the
+        // free reward is paid now, once.
+        if (!gameData.IsClearRewardTaken(goal)) {
+            const ChestProduct reward = PanelStageClear::RewardOf(goal);
+            gameData.IncrItem(reward.type, reward.amount, false);
+            gameData.SetClearRewardTaken(goal);
+        }
         gameData.SetGameData(data);
         ToggleBlocker(true);
         waitNextStage = true;
@@ -179,6 +188,11 @@ void PanelGame::MakeSavedStage(const std::string& data, bool passAppResume) {
         return unit && unit->GetType() == UnitType::Chest;
     });
     env->StartChestTime(!hasChest);
+    // A record written in the middle of a chain: the restored resolve goes on counting, and
+    // the record written now keeps the count too.
+    env->ResetCombo();
+    for (std::int32_t i = StoredRunningCombo(); i > 0; --i)
+        env->IncrCombo();
     SaveGameStatus();
     isClear = false;
     Engine::Ref<PanelGame> self(this);
@@ -197,6 +211,8 @@ void PanelGame::MakeSavedStage(const std::string& data, bool passAppResume) {
 
 void PanelGame::MakeStage(std::int32_t newStage, std::vector<UnitData> remainUnits, std::int32_t unitLevel) {
     UnitBase::ResetInitialHash();
+    // Written with the new stage's record below: the last clear's reward is behind us.
+    GameData::instance().ClearClearRewardTaken();
     stage = newStage;
     goal = GetGoalLevel(stage);
     GameData::instance().SetLastPlayedGoal(goal);
@@ -520,16 +536,27 @@ void PanelGame::OnClose_PanelGameOver(bool revive) {
     RestartGame();
 }
 
-void PanelGame::RetryStage() {
-    MarkGameUnderWay(true);
-    ResetEnv(true, false);
-    std::vector<UnitData> kept = RemoveUnits(-1);
-    TemplatePool::instance().Clear();
+std::vector<UnitData> PanelGame::UnitsKeptByRevive() const {
+    std::vector<UnitData> kept;
+    if (!model)
+        return kept;
+    for (const UnitRef& unit : model->units)
+        if (unit && unit->GetType() == UnitType::Block && unit->GetLevel() > 0)
+            kept.push_back(unit->ToUnitData());
     const auto drop =
         static_cast<std::size_t>(std::floor(env->removeUnitAmount() * static_cast<float>(kept.size())));
     std::stable_sort(kept.begin(), kept.end(),
                      [](const UnitData& a, const UnitData& b) { return a.level < b.level; });
     kept.erase(kept.begin(), kept.begin() + static_cast<std::ptrdiff_t>(std::min(drop, kept.size())));
+    return kept;
+}
+
+void PanelGame::RetryStage() {
+    MarkGameUnderWay(true);
+    ResetEnv(true, false);
+    std::vector<UnitData> kept = UnitsKeptByRevive();
+    RemoveUnits(-1);
+    TemplatePool::instance().Clear();
     MakeStage(stage, std::move(kept), 0);
 }
 

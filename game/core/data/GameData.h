@@ -208,6 +208,12 @@ public:
     void SetFirstClearFlag();
     bool IsSecondStart() const;
     void SetSecondStartFlag();
+    /// Whether the reward of the clear of `goal` has been taken while its next stage is not
+    /// made yet: a board restored as cleared pays the clear's reward only when not. Stored in
+    /// the frame the reward is taken; cleared when the next stage is made.
+    bool IsClearRewardTaken(std::int32_t goal) const;
+    void SetClearRewardTaken(std::int32_t goal);
+    void ClearClearRewardTaken();
 
     std::int32_t GetInterstitialCount() const;
     std::int32_t IncrInterstitialCount();
