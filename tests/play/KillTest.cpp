@@ -60,8 +60,10 @@ struct Scenario {
     std::vector<std::string> preamble;
     std::vector<std::string> steps;
     std::string publisher = "closed";
-    /// The game is looked at on its board rather than at the title.
+    /// The event happens on the board rather than at the title.
     bool onBoard = true;
+    /// The restarted game is looked at on its board rather than at the title.
+    bool looksOnBoard = true;
     /// The event deals the board anew at random, so that only the balances, the stage and the
     /// revives are compared, not where each block stands nor the coin units it makes.
     bool dealsAnew = false;
@@ -132,7 +134,9 @@ public:
     bool Do(const std::string& line) {
         Json answer = session->Execute(line);
         if (!answer["ok"].get<bool>()) {
-            failure += line + ": " + answer.dump() + "\n";
+            const Json state = State();
+            failure += line + ": " + answer.dump() + " (panels " + state["panels"].dump() + ", buttons " +
+                       state["buttons"].dump() + ")\n";
             return false;
         }
         return true;
@@ -285,6 +289,7 @@ protected:
     /// The seeded folder the scenario starts from.
     std::filesystem::path Seed(const Scenario& scenario) {
         const std::filesystem::path folder = root / "seed";
+        std::filesystem::remove_all(folder);
         GameRun run(folder, scenario);
         run.Do("pref _TUTORIAL__tutorial_show int 1");
         run.DoAll(scenario.seed);
@@ -296,7 +301,7 @@ protected:
     Held Restart(const std::filesystem::path& folder, const Scenario& scenario) {
         const std::filesystem::path look = Copy(folder, "look");
         GameRun run(look, scenario);
-        run.Enter(scenario.onBoard);
+        run.Enter(scenario.looksOnBoard);
         return run.Look();
     }
     /// The scenario's preamble and steps over the folder, ended as a kill would end them after
@@ -465,7 +470,7 @@ TEST_F(KillPlay, PurchasesLoseAndDoubleNothing) {
                   {"pref _COIN int 1000"},
                   {},
                   {"press btnChef", "settle", "press btnCoin"}};
-    chef.onBoard = false;
+    chef.onBoard = chef.looksOnBoard = false;
     Check(chef, 30);
     Scenario revive{"a revive bought with coins",
                     {"pref _COIN int 1000", "pref _LAST_CLEARED_GOAL int 14", "record " + FullBoard()},
@@ -473,6 +478,12 @@ TEST_F(KillPlay, PurchasesLoseAndDoubleNothing) {
                     {"press btnCoin"}};
     revive.dealsAnew = true;
     Check(revive, 30);
+    Scenario skip{"a stage skip bought with coins",
+                  {"pref _COIN int 1000", "pref _LAST_CLEARED_GOAL int 14"},
+                  {"press btnPlay", "settle"},
+                  {"press btnCoin_BuyStage2"}};
+    skip.onBoard = false;
+    Check(skip, 30);
 }
 
 TEST_F(KillPlay, ACashClaimLosesAndDoublesNothing) {

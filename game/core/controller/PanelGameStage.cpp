@@ -211,8 +211,10 @@ void PanelGame::MakeSavedStage(const std::string& data, bool passAppResume) {
 
 void PanelGame::MakeStage(std::int32_t newStage, std::vector<UnitData> remainUnits, std::int32_t unitLevel) {
     UnitBase::ResetInitialHash();
-    // Written with the new stage's record below: the last clear's reward is behind us.
+    // Written with the new stage's record below: the last clear's reward and a paid stage
+    // skip are behind us.
     GameData::instance().ClearClearRewardTaken();
+    GameData::instance().SetPaidStageSkip(0);
     stage = newStage;
     goal = GetGoalLevel(stage);
     GameData::instance().SetLastPlayedGoal(goal);

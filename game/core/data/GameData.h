@@ -214,6 +214,11 @@ public:
     bool IsClearRewardTaken(std::int32_t goal) const;
     void SetClearRewardTaken(std::int32_t goal);
     void ClearClearRewardTaken();
+    /// The skip point bought on the stage selection whose stage is not made yet, 0 for none:
+    /// stored in the frame of the payment and cleared when a stage is made, so that a run that
+    /// ends in between starts the paid stage at the next play.
+    std::int32_t GetPaidStageSkip() const;
+    void SetPaidStageSkip(std::int32_t point);
 
     std::int32_t GetInterstitialCount() const;
     std::int32_t IncrInterstitialCount();
