@@ -281,14 +281,14 @@ protected:
     }
 
     std::filesystem::path Copy(const std::filesystem::path& from, const std::string& name) {
-        const std::filesystem::path to = root / name;
+        std::filesystem::path to = root / name;
         std::filesystem::remove_all(to);
         std::filesystem::copy(from, to, std::filesystem::copy_options::recursive);
         return to;
     }
     /// The seeded folder the scenario starts from.
     std::filesystem::path Seed(const Scenario& scenario) {
-        const std::filesystem::path folder = root / "seed";
+        std::filesystem::path folder = root / "seed";
         std::filesystem::remove_all(folder);
         GameRun run(folder, scenario);
         run.Do("pref _TUTORIAL__tutorial_show int 1");

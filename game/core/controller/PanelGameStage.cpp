@@ -242,8 +242,9 @@ void PanelGame::MakeStage(std::int32_t newStage, std::vector<UnitData> remainUni
             return a.y != b.y ? a.y > b.y : a.x < b.x;
         });
         std::vector<UnitData> kinds;
+        kinds.reserve(remainUnits.size());
         for (const UnitData& unit : remainUnits)
-            kinds.push_back(UnitData(unit.type, unit.level, 0, 0));
+            kinds.emplace_back(unit.type, unit.level, 0, 0);
         Korvo::ListExtension::Shuffle(kinds);
         std::vector<std::vector<bool>> marked(static_cast<std::size_t>(rows + 1),
                                               std::vector<bool>(cols, false));
@@ -269,6 +270,7 @@ void PanelGame::MakeStage(std::int32_t newStage, std::vector<UnitData> remainUni
         if (cells.size() != kinds.size())
             Engine::Log::Error("remainUnits.Count != positions.Count");
         std::vector<float> delays;
+        delays.reserve(static_cast<std::size_t>(std::max(cols, 0)));
         for (std::int32_t i = 0; i < cols; ++i)
             delays.push_back(tweenNextRandomMin + (tweenNextRandomMax - tweenNextRandomMin) /
                                                       static_cast<float>(cols) * static_cast<float>(i));
