@@ -98,7 +98,7 @@ SavedBoard ParseOrThrow(std::string_view record, std::int32_t gridCols, std::int
                                     " fields, fewer than " + std::to_string(MIN_FIELDS));
     SavedBoard board;
     board.stage = ParseField(fields[1], "stage");
-    ParseField(fields[2], "goal");
+    board.goal = ParseField(fields[2], "goal");
     ParseField(fields[3], "merge count");
     ParseField(fields[4], "user level");
     board.score = ParseField(fields[5], "score");

@@ -37,6 +37,8 @@ struct BoardRecord {
 /// A board read back from its save record, ready for rebuilding.
 struct SavedBoard {
     std::int32_t stage = 1;
+    /// The goal the stage was played for, as stored.
+    std::int32_t goal = 0;
     std::int32_t score = 0;
     /// The stored units, each fallen as far down its column as the others allow, bottom row
     /// first, each row left to right; a unit stored one row below the bottom is dropped.

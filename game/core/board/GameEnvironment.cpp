@@ -226,9 +226,12 @@ void GameEnvironment::UpdateChestTime() {
 // ---- Combo
 
 void GameEnvironment::UpdateCombo() {
-    if (comboCount >= comboMin)
-        _onCombo.Dispatch(comboCount - comboMin + 1);
+    // The count ends before the notice: its listener saves the board with the combo's reward,
+    // and that record must not carry the combo as still running.
+    const std::int32_t counted = comboCount;
     comboCount = 0;
+    if (counted >= comboMin)
+        _onCombo.Dispatch(counted - comboMin + 1);
 }
 
 std::int32_t GameEnvironment::GetComboVFX() const {

@@ -46,7 +46,9 @@ enum class VfxEffectType : std::int32_t;
 ///   queue and the resume prompt wait, the pause menu does not open and touches are ignored.
 /// - The board is saved in the frame in which a coin is credited, a level-up item is consumed
 ///   or a shuffle is spent; a chest's reward enters the reward queue when the chest is
-///   collected. A kill at any frame therefore neither loses nor repeats a reward.
+///   collected; a paid revive stores the board it will deal; a record written in the middle
+///   of a resolve carries the combo counted so far. A kill at any frame therefore neither
+///   loses nor repeats a reward.
 /// - A popup id the panel table lacks counts as a popup closed at once with its default result.
 class PanelGame : public PanelBase {
 public:
@@ -209,6 +211,9 @@ public:
     void OnGameOver();
     void OnClose_PanelGameOver(bool revive);
     void RetryStage();
+    /// The blocks a revive deals again: every block of the board but the lowest share that the
+    /// tuning's removeUnitAmount takes away, lowest level first.
+    std::vector<UnitData> UnitsKeptByRevive() const;
     void RestartGame();
     void ReloadStage();
     void CheckLevelUp();
@@ -224,6 +229,11 @@ public:
     void SaveGameStatus_ItemBomb(const std::vector<UnitRef>& victims);
     /// The record with a level-up item's target already one level up.
     void SaveGameStatus_ItemLevelUp(UnitRef target);
+    /// The record of the board a paid revive is about to deal, written in the frame of the
+    /// payment: a kill before the game-over popup has closed then keeps the revive it paid for.
+    void SaveGameStatus_Revived();
+    /// The combo a resolve had counted when the stored record was written; 0 outside one.
+    static std::int32_t StoredRunningCombo();
     /// Places a stored unit at its cell; a unit other than a Block only with `spawnExtraUnit`
     /// (null otherwise).
     UnitBase* SpawnSerializedUnit(const UnitData& unit, bool spawnExtraUnit);

@@ -147,11 +147,20 @@ void PanelGame::MakeSavedStage(const std::string& data, bool passAppResume) {
     if (saved->cleared) {
         std::erase_if(remain, [](const UnitData& unit) { return unit.type != UnitType::Block; });
         // The cleared stage's goal becomes the playing goal and its clear is stored; the record
-        // stays saved until the next stage is made, so a kill now reopens here again.
+        // stays saved until the next stage is made, so a kill now reopens here again. The goal
+        // is the one the record was played for: the clear may already be stored, and the goal
+        // worked out afresh would then be the next one, counted as cleared too.
         stage = saved->stage;
-        goal = GetGoalLevel(stage);
+        goal = saved->goal > 0 ? std::min(saved->goal, GetGoalLevel(stage)) : GetGoalLevel(stage);
         gameData.SetLastPlayedGoal(goal);
         gameData.SetLastClearedGoal(goal);
+        // A kill while the clear's popup waited for the player left its reward untaken; the
+        // free reward is paid now, once.
+        if (!gameData.IsClearRewardTaken(goal)) {
+            const ChestProduct reward = PanelStageClear::RewardOf(goal);
+            gameData.IncrItem(reward.type, reward.amount, false);
+            gameData.SetClearRewardTaken(goal);
+        }
         gameData.SetGameData(data);
         ToggleBlocker(true);
         waitNextStage = true;
@@ -174,6 +183,11 @@ void PanelGame::MakeSavedStage(const std::string& data, bool passAppResume) {
     model->units.clear();
     for (const UnitData& unit : remain)
         SpawnSerializedUnit(unit, true);
+    // A record written in the middle of a chain: the restored resolve goes on counting, and
+    // the record written now keeps the count too.
+    env->ResetCombo();
+    for (std::int32_t i = StoredRunningCombo(); i > 0; --i)
+        env->IncrCombo();
     SettleNewStage();
     Engine::Ref<PanelGame> self(this);
     auto ready = [self] {
@@ -191,6 +205,10 @@ void PanelGame::MakeSavedStage(const std::string& data, bool passAppResume) {
 
 void PanelGame::MakeStage(std::int32_t newStage, std::vector<UnitData> remainUnits, std::int32_t unitLevel) {
     UnitBase::ResetInitialHash();
+    // Written with the new stage's record below: the last clear's reward and a paid stage
+    // skip are behind us.
+    GameData::instance().ClearClearRewardTaken();
+    GameData::instance().SetPaidStageSkip(0);
     stage = newStage;
     goal = GetGoalLevel(stage);
     GameData::instance().SetLastPlayedGoal(goal);
@@ -246,7 +264,7 @@ void PanelGame::MakeStage(std::int32_t newStage, std::vector<UnitData> remainUni
         if (cells.size() != kinds.size())
             Engine::Log::Error("remainUnits.Count != positions.Count");
         std::vector<float> delays;
-        delays.reserve(static_cast<std::size_t>(cols));
+        delays.reserve(static_cast<std::size_t>(std::max(cols, 0)));
         for (std::int32_t i = 0; i < cols; ++i)
             delays.push_back(tweenNextRandomMin + (tweenNextRandomMax - tweenNextRandomMin) /
                                                       static_cast<float>(cols) * static_cast<float>(i));
@@ -518,16 +536,27 @@ void PanelGame::OnClose_PanelGameOver(bool revive) {
     RestartGame();
 }
 
-void PanelGame::RetryStage() {
-    MarkGameUnderWay(true);
-    ResetEnv(true, false);
-    std::vector<UnitData> kept = RemoveUnits(-1);
-    TemplatePool::instance().Clear();
+std::vector<UnitData> PanelGame::UnitsKeptByRevive() const {
+    std::vector<UnitData> kept;
+    if (!model)
+        return kept;
+    for (const UnitRef& unit : model->units)
+        if (unit && unit->GetType() == UnitType::Block && unit->GetLevel() > 0)
+            kept.push_back(unit->ToUnitData());
     const auto drop =
         static_cast<std::size_t>(std::floor(env->removeUnitAmount() * static_cast<float>(kept.size())));
     std::stable_sort(kept.begin(), kept.end(),
                      [](const UnitData& a, const UnitData& b) { return a.level < b.level; });
     kept.erase(kept.begin(), kept.begin() + static_cast<std::ptrdiff_t>(std::min(drop, kept.size())));
+    return kept;
+}
+
+void PanelGame::RetryStage() {
+    MarkGameUnderWay(true);
+    ResetEnv(true, false);
+    std::vector<UnitData> kept = UnitsKeptByRevive();
+    RemoveUnits(-1);
+    TemplatePool::instance().Clear();
     MakeStage(stage, std::move(kept), 0);
 }
 

@@ -212,6 +212,17 @@ public:
     void SetFirstClearFlag();
     bool IsSecondStart() const;
     void SetSecondStartFlag();
+    /// Whether the reward of the clear of `goal` has been taken while its next stage is not
+    /// made yet: a board restored as cleared pays the clear's reward only when not. Stored in
+    /// the frame the reward is taken; cleared when the next stage is made.
+    bool IsClearRewardTaken(std::int32_t goal) const;
+    void SetClearRewardTaken(std::int32_t goal);
+    void ClearClearRewardTaken();
+    /// The skip point bought on the stage selection whose stage is not made yet, 0 for none:
+    /// stored in the frame of the payment and cleared when a stage is made, so that a run that
+    /// ends in between starts the paid stage at the next play.
+    std::int32_t GetPaidStageSkip() const;
+    void SetPaidStageSkip(std::int32_t point);
 
     std::int32_t GetInterstitialCount() const;
     std::int32_t IncrInterstitialCount();

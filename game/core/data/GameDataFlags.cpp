@@ -16,6 +16,10 @@ constexpr std::string_view KEY_REVIEW_COUNT = "_REVIEW_COUNT";
 constexpr std::string_view KEY_REVIEW_OPEN_TIME = "_REVIEW_OPEN_TIME";
 constexpr std::string_view KEY_REVIEW_EX_LEVELUP = "_REVIEW_EX_LEVELUP";
 constexpr std::string_view KEY_REVIEW_EX_FIRST_CLEAR_256 = "_REVIEW_EX_FIRST_CLEAR_256";
+// The goal whose clear reward was taken while its next stage is not made yet.
+constexpr std::string_view KEY_CLEAR_REWARD_TAKEN = "_CLEAR_REWARD_TAKEN";
+// The stage skip paid for whose stage is not made yet.
+constexpr std::string_view KEY_PAID_STAGE_SKIP = "_PAID_STAGE_SKIP";
 // Review levels are offered at most once per this many user levels.
 constexpr std::int32_t REVIEW_LEVEL_STEP = 5;
 
@@ -75,6 +79,30 @@ bool GameData::IsFirstClear() const {
 
 void GameData::SetFirstClearFlag() {
     Set("_FIRST_CLEAR");
+}
+
+bool GameData::IsClearRewardTaken(std::int32_t goal) const {
+    return EncryptedPrefs::GetInt(KEY_CLEAR_REWARD_TAKEN, 0) == goal;
+}
+
+void GameData::SetClearRewardTaken(std::int32_t goal) {
+    EncryptedPrefs::SetInt(KEY_CLEAR_REWARD_TAKEN, goal);
+}
+
+void GameData::ClearClearRewardTaken() {
+    if (EncryptedPrefs::HasKey(KEY_CLEAR_REWARD_TAKEN))
+        EncryptedPrefs::DeleteKey(KEY_CLEAR_REWARD_TAKEN);
+}
+
+std::int32_t GameData::GetPaidStageSkip() const {
+    return EncryptedPrefs::GetInt(KEY_PAID_STAGE_SKIP, 0);
+}
+
+void GameData::SetPaidStageSkip(std::int32_t point) {
+    if (point > 0)
+        EncryptedPrefs::SetInt(KEY_PAID_STAGE_SKIP, point);
+    else if (EncryptedPrefs::HasKey(KEY_PAID_STAGE_SKIP))
+        EncryptedPrefs::DeleteKey(KEY_PAID_STAGE_SKIP);
 }
 
 bool GameData::IsSecondStart() const {

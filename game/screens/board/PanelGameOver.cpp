@@ -4,11 +4,13 @@
 #include "framework/foundation/DeviceUtil.h"
 #include "framework/ui/navigation/UINavigationController.h"
 #include "game/core/analytics/AnalyticHelper.h"
+#include "game/core/controller/PanelGame.h"
 #include "game/core/data/GameData.h"
 #include "game/core/data/GameSettings.h"
 #include "game/core/social/AchieveHelper.h"
 #include "game/core/startup/G.h"
 #include "game/core/startup/Game.h"
+#include "platform/scene/Scene.h"
 
 namespace Tallyplunk {
 
@@ -145,6 +147,10 @@ void PanelGameOver::OnCompleteBuy(bool success) {
     if (!success || willDispose())
         return;
     GameData::instance().IncrReviveCount();
+    // The board is stored as the revive will deal it in the frame of the payment, not once the
+    // popup has closed, so that a kill in between neither loses the revive nor asks again.
+    if (auto* board = Engine::SceneManager::FindObjectOfType<PanelGame>())
+        board->SaveGameStatus_Revived();
     canRevive = true;
     Close(false);
 }

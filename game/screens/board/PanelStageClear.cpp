@@ -55,8 +55,8 @@ void PanelStageClear::Init(std::int32_t goal, Engine::Transform* clearedUnit, En
     SetVisible(widPhase2, false);
     SetVisible(widPhase3, false);
 
-    const auto found = Constants::CLEAR_REWARDS.find(std::min(goal, Constants::CLEAR_REWARD_LEVEL_MAX));
-    reward = found != Constants::CLEAR_REWARDS.end() ? found->second : ChestProduct{ProductItemType::coin, 0};
+    clearedGoal = goal;
+    reward = RewardOf(goal);
     if (WidgetProductBuy* button = btnAd.Get()) {
         button->Init(ProductInfo(reward.type, 0, reward.amount, Money::DEFAULT_PRICE_AD),
                      Analytics::Name(Analytics::RewardAdLocations::stage),
@@ -73,6 +73,11 @@ void PanelStageClear::Init(std::int32_t goal, Engine::Transform* clearedUnit, En
     }
     SetText(lblFreeRewardAmount, reward.amount);
     SetText(lblAdRewardAmount, reward.amount * AD_REWARD_FACTOR);
+}
+
+ChestProduct PanelStageClear::RewardOf(std::int32_t goal) {
+    const auto found = Constants::CLEAR_REWARDS.find(std::min(goal, Constants::CLEAR_REWARD_LEVEL_MAX));
+    return found != Constants::CLEAR_REWARDS.end() ? found->second : ChestProduct{ProductItemType::coin, 0};
 }
 
 void PanelStageClear::OnStart() {
@@ -107,6 +112,7 @@ void PanelStageClear::OnCompleteBuy(bool success) {
     if (!success || rewardChosen || closing || willDispose())
         return;
     rewardChosen = true;
+    GameData::instance().SetClearRewardTaken(clearedGoal);
     Korvo::UINavigationController* navigation = navigationController();
     Korvo::UIPanelController* pushed = navigation != nullptr ? navigation->PushPanel("reward_coin") : nullptr;
     auto* panel = dynamic_cast<VPanelCompleteBuy*>(pushed);
@@ -127,6 +133,7 @@ void PanelStageClear::OnClick_Close() {
         return;
     rewardChosen = true;
     GameData::instance().IncrItem(reward.type, reward.amount, true);
+    GameData::instance().SetClearRewardTaken(clearedGoal);
     OpenHalvorenPanelReward();
 }
 

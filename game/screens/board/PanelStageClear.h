@@ -75,6 +75,10 @@ public:
     Engine::Ref<Engine::Transform> guest;
     /// The reward of this goal.
     ChestProduct reward;
+    /// The goal whose clear this is.
+    std::int32_t clearedGoal = 0;
+    /// The free reward of a cleared goal (the video triples it).
+    static ChestProduct RewardOf(std::int32_t goal);
 
     /// Shows the goal block of level `goal` and its reward; `clearedUnit` and `goalGuest` are
     /// where the block flies from and to.

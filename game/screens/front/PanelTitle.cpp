@@ -44,6 +44,13 @@ void PanelTitle::OnStart() {
 void PanelTitle::OnClick_Play() {
     GameData& data = GameData::instance();
     const bool noSavedBoard = data.GetGameData().empty();
+    // A stage skip paid for in a run that ended before its stage was made starts now.
+    if (const std::int32_t paidSkip = data.GetPaidStageSkip(); noSavedBoard && paidSkip > 0) {
+        Report("start");
+        Game::SetMode(GameMode::Default, paidSkip, true);
+        navigationController()->ChangeScene("Game", false);
+        return;
+    }
     if (noSavedBoard) {
         const auto& skipped = GameSettings::instance().skippedGoals();
         if (!skipped.empty() && data.GetLastClearedGoal() >= skipped.front()) {

@@ -144,6 +144,8 @@ void PanelSelectStage::OnCompleteBuyStage3(bool success) {
 }
 
 void PanelSelectStage::StartAt(std::int32_t point) {
+    // Stored in the frame of the payment: a kill before the skipped stage is made keeps it.
+    GameData::instance().SetPaidStageSkip(point);
     Game::SetMode(GameMode::Default, point, true);
     if (Korvo::UINavigationController* navigation = navigationController())
         navigation->ChangeScene("Game", false);
