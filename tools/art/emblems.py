@@ -214,11 +214,9 @@ def title():
     s.fill(ellipse(540, 1760, 900, 300), GREEN)
     s.fill(rect(0, 1520, 1080, 400), mix(PAPER, WOOD, 0.4))
     s.fill(rect(0, 1520, 1080, 24), dark(mix(PAPER, WOOD, 0.4), 0.2))
+    # The strip before the door stays clear: the round menu buttons stand there
+    # on short, wide windows, and a crate there would show a label with no number.
     storefront(s)
-    # crates stacked by the door
-    mini_crate(s, 240, 1440, 150, 5, -4)
-    mini_crate(s, 860, 1440, 150, 9, 3)
-    mini_crate(s, 860, 1300, 130, 2, -6)
     confetti(s, 1080, 700, 14, 7)
     return s
 
