@@ -294,12 +294,12 @@ TEST_F(CommercePlay, PurchaseButtonWaitsForItsPanelsBeforeItCompletes) {
         widget.notEnoughPanelType = "need_coin";
         widget.confirmPanelType = c.confirm;
         widget.completeFeedbackPanelType = "reward_coin";
-        widget.Init(
-            ProductInfo(ProductItemType::coin, 0, 20, Money{MoneyType::coin, 60}), "",
-            WidgetProductBuy::Action::Lambda([&] { calls.push_back("click"); }),
-            WidgetProductBuy::ResultAction::Lambda([&](bool ok) { calls.push_back(ok ? "purchased" : "-"); }),
-            WidgetProductBuy::ResultAction::Lambda(
-                [&](bool ok) { calls.push_back(ok ? "complete" : "incomplete"); }));
+        widget.Init(ProductInfo(ProductItemType::coin, 0, 20, Money{MoneyType::coin, 60}), "",
+                    WidgetProductBuy::Action::Lambda([&] { calls.emplace_back("click"); }),
+                    WidgetProductBuy::ResultAction::Lambda(
+                        [&](bool ok) { calls.emplace_back(ok ? "purchased" : "-"); }),
+                    WidgetProductBuy::ResultAction::Lambda(
+                        [&](bool ok) { calls.emplace_back(ok ? "complete" : "incomplete"); }));
         widget.Click();
         widget.Click();
         ASSERT_TRUE(StepUntil([&] { return TopIs(c.panel) && Reachable("btnClose"); }));

@@ -32,13 +32,17 @@ protected:
 TEST_P(SoakSlice, PlaysMinutesWithoutGettingStuckOrGoingWrong) {
     Tools::Soak::SoakOptions options;
     options.seed = GetParam();
-    options.gameHours = 4.0 / 60.0;
+    // Under a game minute each keeps the slice short under the sanitizers; short segments
+    // still restart the game over its data a few times.
+    options.gameHours = 0.75 / 60.0;
+    options.segmentActions = 90;
     options.dataFolder = folder;
     const Tools::Soak::SoakSummary summary = Tools::Soak::SoakRun(options).Run();
     EXPECT_EQ(summary.failures, 0) << summary.failure;
     EXPECT_GE(summary.gameHours, options.gameHours);
     EXPECT_GT(summary.actions, 0u);
     EXPECT_GE(summary.maxStage, 1);
+    RecordProperty("summary", summary.ToJson().dump());
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, SoakSlice, ::testing::Values(1u, 2u, 3u));

@@ -31,6 +31,8 @@ struct SoakOptions {
     std::int64_t startTime = 1738281600;
     /// Called now and then with a line on the progress; may be empty.
     std::function<void(const std::string&)> progress;
+    /// The most actions a segment plays before the game is restarted; the fewest is a sixth.
+    int segmentActions = 400;
     /// When set and true, the run ends after the current segment, as if its time were up.
     const std::atomic<bool>* stop = nullptr;
 };
@@ -82,12 +84,16 @@ public:
                 ++summary.restarts;
             if (summary.failures == 0 && before)
                 CheckKept(*before);
-            const int length = Between(60, 400);
+            const int length =
+                Between(std::max(1, options.segmentActions / 6), std::max(1, options.segmentActions));
             const double greedyShare = Choose<double>({0.95, 0.7, 0.3});
             for (int i = 0; i < length && summary.failures == 0; ++i) {
                 if (segmentSeconds() + playedSeconds >= targetSeconds || Stopped())
                     break;
-                Act(Chance(greedyShare));
+                const auto framesLeft =
+                    static_cast<int>((targetSeconds - playedSeconds - segmentSeconds()) * framesPerSecond) +
+                    1;
+                Act(Chance(greedyShare), framesLeft);
             }
             if (summary.failures == 0) {
                 // A phone's system ends a paused game; the pause notice is its chance to store.
@@ -273,8 +279,9 @@ private:
         return "column " + std::to_string(best < 0 ? Between(0, columns - 1) : best);
     }
 
-    // One action of the greedy or the careless player, then its checks.
-    void Act(bool greedy) {
+    // One action of the greedy or the careless player, then its checks. A wait is cut short where the run's
+    // time ends sooner.
+    void Act(bool greedy, int framesLeft) {
         std::optional<Json> state = latest ? latest : Observe();
         if (!state)
             return;
@@ -319,9 +326,9 @@ private:
             } else if (pick < 85)
                 Do("tap " + std::to_string(Between(0, 539)) + " " + std::to_string(Between(0, 959)));
             else if (pick < 97)
-                Do("step " + std::to_string(Between(1, 600)));
+                Do("step " + std::to_string(std::min(framesLeft, Between(1, 600))));
             else
-                Do("step " + std::to_string(Between(600, 7200)));
+                Do("step " + std::to_string(std::min(framesLeft, Between(600, 7200))));
             // The careless player often acts again before the game has come to rest.
             burst = Chance(0.3);
         }
