@@ -263,14 +263,24 @@ private:
             const int y = top[x] - 1;
             if (y < 1)
                 continue;
-            int score = 0;
-            auto same = [&](int cx, int cy) {
+            auto at = [&](int cx, int cy) -> std::pair<int, int> {
                 if (cx < 0 || cx >= columns || cy > bottomRow)
-                    return false;
-                const auto& cell = cells[static_cast<std::size_t>(cx)][static_cast<std::size_t>(cy)];
-                return cell.first == type && cell.second == level;
+                    return {1, 0};
+                return cells[static_cast<std::size_t>(cx)][static_cast<std::size_t>(cy)];
             };
-            score = (same(x - 1, y) ? 4 : 0) + (same(x + 1, y) ? 4 : 0) + (same(x, y + 1) ? 4 : 0) + y;
+            auto count = [&](int wanted) {
+                int found = 0;
+                for (auto [cx, cy] : {std::pair{x - 1, y}, std::pair{x + 1, y}, std::pair{x, y + 1}})
+                    found += at(cx, cy) == std::pair{type, wanted} ? 1 : 0;
+                return found;
+            };
+            // Merges first, then a merge that leads on to the next, then a low landing; a
+            // small block laid on a bigger one is fine, a big one burying a smaller is not.
+            const int merges = count(level);
+            const auto below = at(x, y + 1);
+            int score = 10 * merges + (merges > 0 ? 3 * count(level + 1) : 0) + y;
+            if (below.first == 0 && below.second > 0 && below.second < level)
+                score -= 3;
             if (score > bestScore) {
                 bestScore = score;
                 best = x;
