@@ -159,6 +159,11 @@ private:
     };
 
     std::uint64_t Insert(Handler handler) {
+        // Handlers whose object has died are dropped here too, not only at a raise: a signal
+        // that is seldom raised would otherwise gather one for every object that came and went.
+        if (depth == 0)
+            std::erase_if(entries,
+                          [](const Entry& entry) { return entry.removed || !entry.handler.IsAlive(); });
         std::uint64_t id = ++nextId;
         entries.push_back(Entry{id, std::move(handler)});
         return id;

@@ -1,57 +1,20 @@
-#include <algorithm>
-#include <filesystem>
 #include <string>
-#include <vector>
 
-#include <gtest/gtest.h>
+#include "tests/play/PlaySession.h"
 
-#include "tools/driver/DriverSession.h"
-#include "tools/driver/TallyplunkProbe.h"
-
+namespace Tallyplunk::Play {
 namespace {
 
-using Json = nlohmann::ordered_json;
-
 /// The popups around the board reached the real way: a board that fills up, a goal that is
-/// served and a first run, each in a whole game on the headless host.
-class BoardPopupsPlay : public ::testing::Test {
+/// served and a first run, each in a whole game on the headless host. Without the cash-reward
+/// service, continuing after a clear goes straight on; its ad back-end plays the videos, so a
+/// video needs it open.
+class BoardPopupsPlay : public PlaySession {
 protected:
-    void SetUp() override {
-        folder = std::filesystem::temp_directory_path() /
-                 ("tallyplunk-popups-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-                  "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::remove_all(folder);
-        Tools::DriverOptions options;
-        options.dataFolder = folder.string();
-        options.now = 1738281600;
-        options.publisher = publisher;
-        session = std::make_unique<Tools::DriverSession>(options, &Tools::TallyplunkProbe::StartGame);
-        Tools::TallyplunkProbe::Install();
-        ASSERT_TRUE(session->Started());
-    }
-    void TearDown() override {
-        session.reset();
-        std::error_code ignored;
-        std::filesystem::remove_all(folder, ignored);
-    }
-    Json Run(const std::string& line) {
-        Json answer = session->Execute(line);
-        EXPECT_TRUE(answer["ok"].get<bool>()) << line << ": " << answer.dump();
-        if (answer.contains("events"))
-            for (const Json& event : answer["events"])
-                events.push_back(event);
-        return answer;
-    }
     /// Starts the board from a saved record, past the walk-through.
     void PlayFrom(const std::string& record) {
-        Run("pref _TUTORIAL__tutorial_show int 1");
-        Run("record " + record);
-        Run("settle");
-        Run("press btnPlay");
-        Run("settle");
-    }
-    static bool Has(const Json& list, const Json& value) {
-        return std::find(list.begin(), list.end(), value) != list.end();
+        Saved(record);
+        EnterGame();
     }
     /// A board whose every cell is taken by blocks that cannot merge, and a falling 32.
     static std::string FullBoard() {
@@ -63,14 +26,6 @@ protected:
                          std::to_string(y);
         return "style?|1|6|0|1|0|0;5:2:0|" + units + "||0:5|3|0";
     }
-
-    std::filesystem::path folder;
-    std::unique_ptr<Tools::DriverSession> session;
-    /// Without the cash-reward service, continuing after a clear goes straight on; its ad
-    /// back-end plays the videos, so a video needs it open.
-    std::string publisher = "closed";
-    /// Every analytics event seen by a `state` so far.
-    Json events = Json::array();
 };
 
 TEST_F(BoardPopupsPlay, AFullBoardOffersARevivePaidOrRefused) {
@@ -164,3 +119,4 @@ TEST_F(BoardPopupsPlay, AFirstRunWalksThroughThePagesBeforeTheBoard) {
 }
 
 }  // namespace
+}  // namespace Tallyplunk::Play

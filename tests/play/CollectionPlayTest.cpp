@@ -13,49 +13,28 @@
 #include "game/core/startup/Game.h"
 #include "game/core/units/UnitLabels.h"
 #include "platform/render/scene/SpriteRenderer.h"
-#include "tools/driver/DriverSession.h"
-#include "tools/driver/TallyplunkProbe.h"
+#include "tests/play/PlaySession.h"
 
 namespace Tallyplunk {
 namespace {
 
 using Json = nlohmann::ordered_json;
 
-/// The whole game on the headless host, from the title into the chef shop.
-class CollectionPlay : public ::testing::Test {
+/// The whole game on the headless host, from the title into the chef shop, with the
+/// cash-reward service open.
+class CollectionPlay : public Play::PlaySession {
 protected:
-    void TearDown() override {
-        session.reset();
-        std::error_code ignored;
-        std::filesystem::remove_all(folder, ignored);
-    }
-    void Start(const std::string& ads, int coins) {
-        TearDown();
-        folder =
-            std::filesystem::temp_directory_path() /
-            ("tallyplunk-collection-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-             "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::remove_all(folder);
-        Tools::DriverOptions options;
-        options.dataFolder = folder.string();
-        options.now = 1738281600;
-        options.ads = ads;
-        session = std::make_unique<Tools::DriverSession>(options, &Tools::TallyplunkProbe::StartGame);
-        Tools::TallyplunkProbe::Install();
-        ASSERT_TRUE(session->Started());
+    CollectionPlay() { publisher = "open"; }
+    /// A new run over a fresh folder, with how ads end and the coins the player starts with.
+    void Start(const std::string& adsEnding, int coins) {
+        Close();
+        ads = adsEnding;
+        Open();
         Run("pref _COIN int " + std::to_string(coins));
         Run("settle");
     }
-    Json Run(const std::string& line) {
-        Json answer = session->Execute(line);
-        EXPECT_TRUE(answer["ok"].get<bool>()) << line << ": " << answer.dump();
-        return answer;
-    }
     std::string Top() const { return Korvo::UINavigationController::instance()->topPanelType(); }
     int Coins() { return Run("state")["coins"].get<int>(); }
-
-    std::filesystem::path folder;
-    std::unique_ptr<Tools::DriverSession> session;
 };
 
 TEST_F(CollectionPlay, AChefBoughtTwiceTappedIsPaidOnceAndStandsBesideTheBoardOnceSelected) {

@@ -17,8 +17,7 @@
 #include "game/screens/commerce/VPanelRewardChest.h"
 #include "game/screens/commerce/WidgetProductBuy.h"
 #include "platform/scene/Entity.h"
-#include "tools/driver/DriverSession.h"
-#include "tools/driver/TallyplunkProbe.h"
+#include "tests/play/PlaySession.h"
 
 namespace Tallyplunk {
 
@@ -46,47 +45,18 @@ using Json = nlohmann::ordered_json;
 
 /// The whole game on the headless host at the title, where the shop's panels are opened the
 /// way their screens open them.
-class CommercePlay : public ::testing::Test {
+class CommercePlay : public Play::PlaySession {
 protected:
+    CommercePlay() { publisher = "open"; }
     void SetUp() override { Start("complete"); }
-    void TearDown() override {
-        session.reset();
-        std::error_code ignored;
-        std::filesystem::remove_all(folder, ignored);
-    }
-    void Start(const std::string& ads) {
-        TearDown();
-        folder = std::filesystem::temp_directory_path() /
-                 ("tallyplunk-commerce-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-                  "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::remove_all(folder);
-        Tools::DriverOptions options;
-        options.dataFolder = folder.string();
-        options.now = 1738281600;
-        options.ads = ads;
-        session = std::make_unique<Tools::DriverSession>(options, &Tools::TallyplunkProbe::StartGame);
-        Tools::TallyplunkProbe::Install();
-        ASSERT_TRUE(session->Started());
+    /// A new run over a fresh folder, at the title, with how ads end and no events yet.
+    void Start(const std::string& adsEnding) {
+        Close();
+        ads = adsEnding;
+        Open();
         Run("settle");
         Run("state");
         events.clear();
-    }
-    Json Run(const std::string& line) {
-        Json answer = session->Execute(line);
-        EXPECT_TRUE(answer["ok"].get<bool>()) << line << ": " << answer.dump();
-        if (answer.contains("events"))
-            for (const Json& event : answer["events"])
-                events.push_back(event);
-        return answer;
-    }
-    /// Runs frames until `done` holds, five at a time, for at most `seconds` of game time.
-    bool StepUntil(const std::function<bool()>& done, float seconds = 20.0f) {
-        for (int frames = 0; frames < seconds * 60.0f; frames += 5) {
-            if (done())
-                return true;
-            Run("step 5");
-        }
-        return done();
     }
     /// The button can be tapped now: listed, with the input blocker off.
     bool Reachable(const std::string& button) {
@@ -95,9 +65,6 @@ protected:
     }
     static Korvo::UINavigationController& Navigation() { return *Korvo::UINavigationController::instance(); }
     static bool TopIs(const std::string& id) { return Navigation().topPanelType() == id; }
-    static bool Has(const Json& list, const std::string& value) {
-        return std::find(list.begin(), list.end(), Json(value)) != list.end();
-    }
     CommerceResultRecorder& Recorder() {
         return Engine::Entity::Create("Recorder").AddComponent<CommerceResultRecorder>();
     }
@@ -115,10 +82,6 @@ protected:
         events.clear();
         return out;
     }
-
-    std::filesystem::path folder;
-    std::unique_ptr<Tools::DriverSession> session;
-    std::vector<Json> events;
 };
 
 TEST_F(CommercePlay, AdPanelsHandTheOutcomeToTheOpenerAfterTheyHaveClosed) {
@@ -331,12 +294,12 @@ TEST_F(CommercePlay, PurchaseButtonWaitsForItsPanelsBeforeItCompletes) {
         widget.notEnoughPanelType = "need_coin";
         widget.confirmPanelType = c.confirm;
         widget.completeFeedbackPanelType = "reward_coin";
-        widget.Init(
-            ProductInfo(ProductItemType::coin, 0, 20, Money{MoneyType::coin, 60}), "",
-            WidgetProductBuy::Action::Lambda([&] { calls.push_back("click"); }),
-            WidgetProductBuy::ResultAction::Lambda([&](bool ok) { calls.push_back(ok ? "purchased" : "-"); }),
-            WidgetProductBuy::ResultAction::Lambda(
-                [&](bool ok) { calls.push_back(ok ? "complete" : "incomplete"); }));
+        widget.Init(ProductInfo(ProductItemType::coin, 0, 20, Money{MoneyType::coin, 60}), "",
+                    WidgetProductBuy::Action::Lambda([&] { calls.emplace_back("click"); }),
+                    WidgetProductBuy::ResultAction::Lambda(
+                        [&](bool ok) { calls.emplace_back(ok ? "purchased" : "-"); }),
+                    WidgetProductBuy::ResultAction::Lambda(
+                        [&](bool ok) { calls.emplace_back(ok ? "complete" : "incomplete"); }));
         widget.Click();
         widget.Click();
         ASSERT_TRUE(StepUntil([&] { return TopIs(c.panel) && Reachable("btnClose"); }));

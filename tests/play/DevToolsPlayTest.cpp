@@ -6,39 +6,16 @@
 
 #include "framework/services/DebugControl.h"
 #include "platform/scene/Entity.h"
-#include "tools/driver/DriverSession.h"
-#include "tools/driver/TallyplunkProbe.h"
+#include "tests/play/PlaySession.h"
 
 namespace {
 
 using Json = nlohmann::ordered_json;
 
-class DevToolsPlay : public ::testing::Test {
+/// The development scenes and aids, in a whole game with the cash-reward service open.
+class DevToolsPlay : public Tallyplunk::Play::PlaySession {
 protected:
-    void SetUp() override {
-        folder = std::filesystem::temp_directory_path() /
-                 ("tallyplunk-devtools-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()));
-        std::filesystem::remove_all(folder);
-        Tools::DriverOptions options;
-        options.dataFolder = folder.string();
-        options.now = 1738281600;
-        session = std::make_unique<Tools::DriverSession>(options, &Tools::TallyplunkProbe::StartGame);
-        Tools::TallyplunkProbe::Install();
-        ASSERT_TRUE(session->Started());
-    }
-    void TearDown() override {
-        session.reset();
-        std::error_code ignored;
-        std::filesystem::remove_all(folder, ignored);
-    }
-    Json Run(const std::string& line) {
-        Json answer = session->Execute(line);
-        EXPECT_TRUE(answer["ok"].get<bool>()) << line << ": " << answer.dump();
-        return answer;
-    }
-
-    std::filesystem::path folder;
-    std::unique_ptr<Tools::DriverSession> session;
+    DevToolsPlay() { publisher = "open"; }
 };
 
 TEST_F(DevToolsPlay, TheUnitViewerPagesThroughLevelsAndReportsCarryTheNavigation) {

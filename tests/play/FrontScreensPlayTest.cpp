@@ -9,44 +9,17 @@
 #include "game/core/startup/G.h"
 #include "game/core/startup/Game.h"
 #include "platform/host/Screen.h"
-#include "tools/driver/DriverSession.h"
-#include "tools/driver/TallyplunkProbe.h"
+#include "tests/play/PlaySession.h"
 
 namespace {
 
 using Json = nlohmann::ordered_json;
 
-/// One run of the whole game on the headless host, in a data folder of its own.
-class FrontScreensPlay : public ::testing::Test {
+/// One run of the whole game on the headless host, in a data folder of its own, with the
+/// cash-reward service open.
+class FrontScreensPlay : public Tallyplunk::Play::PlaySession {
 protected:
-    void SetUp() override {
-        folder = std::filesystem::temp_directory_path() /
-                 ("tallyplunk-play-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-                  "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::remove_all(folder);
-        Tools::DriverOptions options;
-        options.dataFolder = folder.string();
-        options.now = 1738281600;
-        session = std::make_unique<Tools::DriverSession>(options, &Tools::TallyplunkProbe::StartGame);
-        Tools::TallyplunkProbe::Install();
-        ASSERT_TRUE(session->Started());
-    }
-    void TearDown() override {
-        session.reset();
-        std::error_code ignored;
-        std::filesystem::remove_all(folder, ignored);
-    }
-    Json Run(const std::string& line) {
-        Json answer = session->Execute(line);
-        EXPECT_TRUE(answer["ok"].get<bool>()) << line << ": " << answer.dump();
-        return answer;
-    }
-    static bool Has(const Json& list, const std::string& value) {
-        return std::find(list.begin(), list.end(), Json(value)) != list.end();
-    }
-
-    std::filesystem::path folder;
-    std::unique_ptr<Tools::DriverSession> session;
+    FrontScreensPlay() { publisher = "open"; }
 };
 
 TEST_F(FrontScreensPlay, SplashMovesOnToTitleAndPlayStartsTheGame) {

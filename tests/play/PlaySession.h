@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -18,7 +19,8 @@ namespace Tallyplunk::Play {
 using Json = nlohmann::ordered_json;
 
 /// One run of the whole game on the headless host, in a data folder of its own, driven by the
-/// driver's commands. Keeps the warnings the run logs, so that a test can look for one.
+/// driver's commands. Keeps the warnings the run logs and the analytics events its states
+/// report, so that a test can look for one.
 class PlaySession : public ::testing::Test {
 protected:
     void SetUp() override { Open(); }
@@ -28,16 +30,19 @@ protected:
     /// restart of the game over its stored data.
     void Open(bool keepFolder = false) {
         if (!keepFolder) {
-            folder = std::filesystem::temp_directory_path() /
-                     ("tallyplunk-board-play-" +
-                      std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
-                      ::testing::UnitTest::GetInstance()->current_test_info()->name());
+            const ::testing::TestInfo* test = ::testing::UnitTest::GetInstance()->current_test_info();
+            std::string name = "tallyplunk-play-" +
+                               std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
+                               test->test_suite_name() + "-" + test->name();
+            std::replace(name.begin(), name.end(), '/', '-');
+            folder = std::filesystem::temp_directory_path() / name;
             std::filesystem::remove_all(folder);
         }
         Tools::DriverOptions options;
         options.dataFolder = folder.string();
         options.now = 1738281600;
         options.publisher = publisher;
+        options.ads = ads;
         session = std::make_unique<Tools::DriverSession>(options, &Tools::TallyplunkProbe::StartGame);
         Tools::TallyplunkProbe::Install();
         ASSERT_TRUE(session->Started());
@@ -51,7 +56,9 @@ protected:
     }
     /// Ends the run as a kill would: nothing more is written than what the game has stored.
     void Close(bool keepFolder = false) {
-        Engine::Log::RemoveListener(listener);
+        if (listener != 0)
+            Engine::Log::RemoveListener(listener);
+        listener = 0;
         session.reset();
         if (!keepFolder) {
             std::error_code ignored;
@@ -66,7 +73,22 @@ protected:
     Json Run(const std::string& line) {
         Json answer = session->Execute(line);
         EXPECT_TRUE(answer["ok"].get<bool>()) << line << ": " << answer.dump();
+        if (answer.contains("events"))
+            for (const Json& event : answer["events"])
+                events.push_back(event);
         return answer;
+    }
+    /// Runs frames until `done` holds, five at a time, for at most `seconds` of game time.
+    bool StepUntil(const std::function<bool()>& done, float seconds = 20.0f) {
+        for (int frames = 0; frames < seconds * 60.0f; frames += 5) {
+            if (done())
+                return true;
+            Run("step 5");
+        }
+        return done();
+    }
+    static bool Has(const Json& list, const Json& value) {
+        return std::find(list.begin(), list.end(), value) != list.end();
     }
     /// Stores the flags that let a saved board start at once (no tutorial), and the record.
     void Saved(const std::string& record) {
@@ -105,6 +127,10 @@ protected:
     /// These runs play the board without the cash-reward service: its offers would stand
     /// between the moves, and its combos pay level-up-tops where the game pays coins.
     std::string publisher = "closed";
+    /// How ads end in the next run, as the driver's `--ads` says.
+    std::string ads = "complete";
+    /// Every analytics event seen by a `state` so far.
+    Json events = Json::array();
     std::filesystem::path folder;
     std::unique_ptr<Tools::DriverSession> session;
     std::mutex warningsLock;
