@@ -29,7 +29,8 @@ struct SortKey {
     std::int32_t order = 0;
     std::int32_t queue = 3000;
 
-    friend constexpr auto operator<=>(const SortKey&, const SortKey&) = default;
+    friend constexpr auto operator<=>(const SortKey&, const SortKey&) =
+        default;  // NOLINT(modernize-use-nullptr): the defaulted comparison holds no pointer
 };
 
 /// What one frame draws: textured triangles with a sort key, a material and an optional

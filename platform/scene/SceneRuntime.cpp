@@ -295,7 +295,7 @@ void SceneRuntime::FlushDestroyed() {
     auto& pending = state.pendingDestroy;
     for (std::size_t i = 0; i < pending.size();) {
         if (pending[i].dueTime <= now) {
-            due.push_back(std::move(pending[i]));
+            due.push_back(pending[i]);
             pending.erase(pending.begin() + static_cast<std::ptrdiff_t>(i));
         } else {
             ++i;

@@ -26,7 +26,9 @@ public:
 
     /// Moves to `newState` and calls `callback` (when given) once that state is reached. The
     /// base reaches it at once. A callback is called at most once.
-    virtual void Init(LoadingState newState, Callback callback) {
+    // By value: overrides keep the callback and move it in.
+    virtual void Init(LoadingState newState,
+                      Callback callback) {  // NOLINT(performance-unnecessary-value-param)
         state = newState;
         if (callback)
             callback();

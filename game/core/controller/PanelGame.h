@@ -163,7 +163,7 @@ public:
     void CheckVisit();
     /// The seven-day attendance calendar's daily check: nothing calls it in this edition,
     /// whose daily visit offers the cash-reward sign-in instead.
-    void CheckVisit__();
+    void CheckVisit_();
     /// Pushes a popup of the queue with its own backdrop (unlike `Push`, so that nothing of
     /// the board is tappable under it); its closing lets the queue go on. Null when the table
     /// lacks it.

@@ -132,7 +132,7 @@ Korvo::UIPanelController* PanelGame::PushQueuedPanel(std::string_view id) {
     return panel;
 }
 
-void PanelGame::CheckVisit__() {
+void PanelGame::CheckVisit_() {
     // The attendance calendar, kept for an edition that offers it instead of the sign-in.
     if (needCheckTutorialFirstClear64)
         return;

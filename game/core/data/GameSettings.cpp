@@ -9,8 +9,8 @@ namespace Tallyplunk {
 ENGINE_ASSET(GameSettings);
 
 void GameSettings::Describe(Engine::Fields<GameSettings>& fields) {
-    fields.Add("TEST_ALWAYS_SHOW_PROMOTION", &GameSettings::_TEST_ALWAYS_SHOW_PROMOTION)
-        .Add("TEST_DISABLE_ADS", &GameSettings::_TEST_DISABLE_ADS)
+    fields.Add("TEST_ALWAYS_SHOW_PROMOTION", &GameSettings::TEST_ALWAYS_SHOW_PROMOTION_)
+        .Add("TEST_DISABLE_ADS", &GameSettings::TEST_DISABLE_ADS_)
         .Add("buildNumber", &GameSettings::_buildNumber)
         .Add("useDebugControls", &GameSettings::_useDebugControls)
         .Add("useCrossPromotion", &GameSettings::_useCrossPromotion)
@@ -45,7 +45,7 @@ void GameSettings::Describe(Engine::Fields<GameSettings>& fields) {
         .Add("dropSensibilityMid", &GameSettings::_dropSensibilityMid)
         .Add("dropSensibilityMax", &GameSettings::_dropSensibilityMax)
         .Add("guestMax", &GameSettings::_guestMax)
-        .Add("TEST_DRAW_COLLISION_GRID", &GameSettings::_TEST_DRAW_COLLISION_GRID)
+        .Add("TEST_DRAW_COLLISION_GRID", &GameSettings::TEST_DRAW_COLLISION_GRID_)
         .Add("version", &GameSettings::_version)
         .Add("iosTrackId", &GameSettings::_iosTrackId)
         .Add("interstitialScore", &GameSettings::_interstitialScore)

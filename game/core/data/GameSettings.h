@@ -17,8 +17,8 @@ class GameSettings : public Korvo::SingletonSO<GameSettings> {
 public:
     static void Describe(Engine::Fields<GameSettings>& fields);
 
-    bool TEST_ALWAYS_SHOW_PROMOTION() const { return _TEST_ALWAYS_SHOW_PROMOTION; }
-    bool TEST_DISABLE_ADS() const { return _TEST_DISABLE_ADS; }
+    bool TEST_ALWAYS_SHOW_PROMOTION() const { return TEST_ALWAYS_SHOW_PROMOTION_; }
+    bool TEST_DISABLE_ADS() const { return TEST_DISABLE_ADS_; }
     std::int32_t buildNumber() const { return _buildNumber; }
     void buildNumber(std::int32_t value) { _buildNumber = value; }
     bool useDebugControls() const { return _useDebugControls; }
@@ -69,8 +69,8 @@ public:
     void SetDropSensibility(float min, float mid, float max);
 
 private:
-    bool _TEST_ALWAYS_SHOW_PROMOTION = false;
-    bool _TEST_DISABLE_ADS = false;
+    bool TEST_ALWAYS_SHOW_PROMOTION_ = false;
+    bool TEST_DISABLE_ADS_ = false;
     std::int32_t _buildNumber = 1;
     bool _useDebugControls = false;
     bool _useCrossPromotion = false;
@@ -107,7 +107,7 @@ private:
     std::int32_t _guestMax = 15;
 
     // Carried by the asset; nothing in the game reads them.
-    bool _TEST_DRAW_COLLISION_GRID = false;
+    bool TEST_DRAW_COLLISION_GRID_ = false;
     std::string _version = "1";
     std::string _iosTrackId;
     std::int32_t _interstitialScore = 10;

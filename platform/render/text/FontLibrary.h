@@ -10,7 +10,7 @@
 
 #include "platform/render/atlas/Atlas.h"
 
-typedef struct _TTF_Font TTF_Font;
+typedef struct _TTF_Font TTF_Font;  // NOLINT(bugprone-reserved-identifier): the font library's own name
 
 namespace Engine {
 
