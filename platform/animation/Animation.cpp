@@ -318,9 +318,14 @@ void Animation::Deliver(std::vector<Pending>& pending, std::size_t count) {
         Pending& item = pending[p];
         if (!item.due)
             continue;
-        for (int index : item.order) {
+        // By position, with the check first: a receiver may destroy this animation, and with it
+        // the list being read.
+        for (std::size_t k = 0;; ++k) {
             if (!self)
                 return;
+            if (k >= item.order.size())
+                break;
+            const int index = item.order[k];
             AnimationState* state = Find(item.state);
             AnimationClip* c = item.clip.Get();
             if (state == nullptr || state->generation != item.generation || c == nullptr)
@@ -343,6 +348,8 @@ void Animation::Deliver(std::vector<Pending>& pending, std::size_t count) {
                     break;
                 FrameLoop::Guard("animation pass end", [&] { listener(*current); });
             }
+            if (!self)
+                return;
             if (!nested) {
                 delivering = false;
                 listeners.clear();
