@@ -10,8 +10,11 @@
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
+#include "framework/foundation/TimeUtil.h"
 #include "framework/services/EncryptedPrefs.h"
 #include "framework/ui/localization/LanguageSettings.h"
+#include "framework/ui/navigation/UINavigationController.h"
+#include "game/screens/commerce/VPanelCompleteBuy.h"
 #include "platform/scene/Resources.h"
 #include "platform/widgets/text/Localization.h"
 #include "tools/driver/DriverSession.h"
@@ -26,7 +29,7 @@ using Json = nlohmann::ordered_json;
 
 // A player some days into the game: coins to spend, a few items, a middling level, a chef of
 // their own choosing, blocks made up to 512, the first-run tutorial and the consent question
-// behind them.
+// behind them, and the play cash's welcome gifts taken.
 const std::vector<std::string> kPlayer = {
     "pref _COIN int 1250",
     "pref _ITEM_BOMB int 2",
@@ -48,6 +51,8 @@ const std::vector<std::string> kPlayer = {
     "pref _TUTORIAL__tutorial_show int 1",
     "pref _TUTORIAL__first_clear_64 int 1",
     "pref _TUTORIAL__first_clear_256 int 1",
+    "pref _HALVOREN_FIRST_PLAY int 1",
+    "pref _HALVOREN_FIRST_MERGE int 1",
 };
 
 // The chefs that player owns; the selected one above is among them. The driver stores no
@@ -60,6 +65,9 @@ const std::string kBoardInPlay =
     "record style?|4|6|5|7|1284|0;3:2:0|"
     "0;5:0:7,0;3:0:6,0;4:1:7,0;2:1:6,0;1:1:5,0;4:2:7,0;3:3:7,0;5:3:6,0;2:4:7,0;1:4:6,0;4:4:5||0:2,0:4|5|0";
 
+// A chest's coin burst takes a while to fly into the counter after the panel settles.
+const std::string kLetBurstLand = "step 150";
+
 // Panels that open over the board, whatever their template's folder says, and panels that
 // need more than the common player to look as they do in play.
 const std::vector<GalleryPreparation> kPreparations = {
@@ -71,6 +79,12 @@ const std::vector<GalleryPreparation> kPreparations = {
     {"agreement", "Title", {"pref _AGREEMENT_SHOW int 0"}, {}},
     // Stage selection offers its skips once the first skip goal has been cleared.
     {"select_stage", "Title", {"pref _LAST_CLEARED_GOAL int 10"}, {}},
+    // Reward panels show what their opener gives them; opened bare they would show nothing.
+    {"reward_attend", "Title", {}, {}, 150},
+    {"reward_chest", "Title", {}, {kLetBurstLand}, 150},
+    {"reward_chest_more", "Title", {}, {kLetBurstLand}, 150},
+    {"reward_coin", "Title", {}, {}, 150},
+    {"reward_levelup_chest", "Title", {}, {kLetBurstLand}, 150},
 };
 
 // How often the back key is tried on panels that opened by themselves before the one drawn.
@@ -145,6 +159,9 @@ public:
         Line("pref _LANGUAGE text " + language);
         for (const std::string& line : kPlayer)
             Line(line);
+        // Today's visit is behind the player, so no daily sign-in covers the screens.
+        Line(fmt::format("pref _HALVOREN_VISIT_YYMMDD int {}", Korvo::TimeUtil::GetYYMMDD()));
+        Line("pref _HALVOREN_VISIT_COUNT int 1");
         Korvo::EncryptedPrefs::SetIntArray("CHEFS", kOwnedChefs);
         if (subject.scene == "Game")
             Line(kBoardInPlay);
@@ -173,13 +190,30 @@ public:
             Line("back");
             Line("settle");
         }
-        Line("open " + panel);
+        if (preparation.rewardCoins > 0)
+            OpenReward(panel, preparation.rewardCoins);
+        else
+            Line("open " + panel);
         Line(kLetPanelSettle);
         for (const std::string& line : preparation.after)
             Line(line);
     }
 
 private:
+    // A reward panel is handed its reward in the frame it opens, as its openers in the game do.
+    void OpenReward(const std::string& panel, std::int32_t coins) {
+        auto* navigation = Korvo::UINavigationController::instance();
+        auto* reward = dynamic_cast<Tallyplunk::VPanelCompleteBuy*>(
+            navigation != nullptr ? navigation->PushPanel(panel) : nullptr);
+        if (reward == nullptr) {
+            failures.push_back("no reward panel " + panel);
+            return;
+        }
+        reward->Init(Tallyplunk::ProductInfo(Tallyplunk::ProductItemType::coin, 0, coins,
+                                             Tallyplunk::Money::NOT_AVAILABLE));
+        Line("step 2");
+    }
+
     DriverSession session;
     std::vector<std::string>& failures;
 };

@@ -41,6 +41,8 @@ struct GalleryPreparation {
     std::string scene;
     std::vector<std::string> before;
     std::vector<std::string> after;
+    /// Coins the opener hands a reward panel as it opens it; 0 for panels opened bare.
+    std::int32_t rewardCoins = 0;
 };
 
 /// Draws the gallery: one PNG per subject and language, named after the subject. A subject
