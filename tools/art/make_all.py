@@ -46,11 +46,21 @@ def check(name):
 
 
 def main():
+    # The window icon's bitmap is remade only where a rasteriser is at hand; elsewhere the
+    # one already made is kept rather than lost with the folder.
+    icon = os.path.join(svg.ROOT, "Title", "window_icon.png")
+    kept = None
+    if os.path.isfile(icon):
+        with open(icon, "rb") as f:
+            kept = f.read()
     if os.path.isdir(svg.ROOT):
         shutil.rmtree(svg.ROOT)
     os.makedirs(svg.ROOT)
     for module in (crates, chefs, guests, backdrops, icons, ui, emblems, tutorial, effects, boardhints):
         module.make()
+    if kept is not None and not os.path.isfile(icon):
+        with open(icon, "wb") as f:
+            f.write(kept)
     names = sorted(svg.WRITTEN)
     for name in names:
         check(name)
