@@ -11,6 +11,7 @@ crate gets a richer trim, so higher blocks look more precious.
 
 from palette import (CRATE_COLOURS, GOLD, INK, RED, SLATE, WHITE, WOOD, WOOD_DARK, YELLOW,
                      GREEN, PURPLE, ORANGE, dark, light, mix, tint, CREAM, NORI)
+import digits
 import dishes
 from svg import Svg, circle, ellipse, path, poly, rect, save, star_points
 
@@ -56,7 +57,27 @@ def trim(s, tier, colour):
                 s.flat(poly([(x, y - 10), (x + 7, y), (x, y + 10), (x - 7, y)]), WHITE, 3)
 
 
-def block(level):
+def number_of(level):
+    """The number the game writes on a block of this level (plain numbers only, up to 2048)."""
+    if not 1 <= level <= 11:
+        raise ValueError("no drawn number for level %d" % level)
+    return str(2 ** level)
+
+
+def number_height(text):
+    """A digit's height in pixels as the game lays the number out: a size of 0.34 of a cell,
+    shrunk so that it spans at most 0.74 of a cell, with a digit 0.69 of the size high. The
+    crate picture is 0.9216 of a cell across."""
+    return min(0.34, 0.74 / (0.62 * len(text))) * SIZE / 0.9216 * 0.69
+
+
+def number(s, level):
+    text = number_of(level)
+    digits.draw(s, text, 128, 172, number_height(text))
+
+
+def block(level, numbered=False):
+    """A block face; numbered adds its number, for a crate shown inside another picture."""
     i = level - 1
     colour = CRATE_COLOURS[i % len(CRATE_COLOURS)]
     s = Svg(SIZE, SIZE)
@@ -66,6 +87,8 @@ def block(level):
     # a soft plate behind the dish lifts it off any crate colour
     s.fill(ellipse(128, 68, 80, 50), light(colour, 0.5), op=0.55)
     dishes.draw(s, i % len(dishes.DISHES), 128, 66, 1.18, 6.5)
+    if numbered:
+        number(s, level)
     return s
 
 

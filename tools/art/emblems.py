@@ -116,10 +116,10 @@ def skill(kind):
 
 
 def mini_crate(s, x, y, size, level, rot=0):
-    """A whole block face placed as a picture inside another picture."""
+    """A whole block face, with its number, placed as a picture inside another picture."""
     k = size / 256.0
     close = s.group("translate(%s %s) rotate(%s) scale(%s) translate(-128 -128)" % (x, y, rot, round(k, 4)))
-    face = crates.block(level)
+    face = crates.block(level, numbered=True)
     s.defs.extend(face.defs)
     s.body.extend(face.body)
     close()
