@@ -58,10 +58,19 @@ def trim(s, tier, colour):
 
 
 def number_of(level):
-    """The number the game writes on a block of this level (plain numbers only, up to 2048)."""
-    if not 1 <= level <= 11:
-        raise ValueError("no drawn number for level %d" % level)
-    return str(2 ** level)
+    """The number the game writes on a block of this level: 2 to 2048, then 4K to 2048K,
+    M, B and T, then 4AA onwards."""
+    i = level - 1
+    if not 0 <= i < 11 + 40 + 26 * 26 * 10:
+        raise ValueError("no number for level %d" % level)
+    if i < 11:
+        return str(2 ** level)
+    i -= 11
+    number, group = str(2 ** (i % 10 + 2)), i // 10
+    if group < 4:
+        return number + "KMBT"[group]
+    letters = "ABCDEFGHIJKLMNOPQRSTUVWXYZ"
+    return number + letters[(group - 4) // 26] + letters[(group - 4) % 26]
 
 
 def number_height(text):

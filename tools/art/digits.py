@@ -1,5 +1,5 @@
 """Block numbers drawn as strokes, for crates that appear inside other pictures
-(the logo, the walk-through pages and the board's hints).
+(the logo, the walk-through pages, the board's hints and the crates' contact sheet).
 
 Real blocks get their number from the game's font; a crate baked into a
 picture has no text, so it carries these instead. They are round-ended
@@ -30,6 +30,13 @@ GLYPHS = {
                "M27,43 C12,43 0,55 0,71 C0,88 12,100 27,100 C42,100 54,88 54,71 C54,55 42,43 27,43 Z"),
     "9": (54, "M14,100 L49,45 M27,60 C42,60 54,47 54,30 C54,13 42,0 27,0 C12,0 0,13 0,30 "
                "C0,47 12,60 27,60 Z"),
+    # the capitals of the big numbers' suffixes
+    "A": (56, "M0,100 L28,0 L56,100 M11,64 L45,64"),
+    "B": (50, "M0,46 L27,46 C41,46 50,57 50,73 C50,89 41,100 27,100 L0,100 L0,0 L24,0 C36,0 45,9 45,23 "
+              "C45,37 36,46 24,46"),
+    "K": (50, "M0,0 L0,100 M48,0 L2,58 M17,41 L51,100"),
+    "M": (62, "M0,100 L0,0 L31,62 L62,0 L62,100"),
+    "T": (52, "M0,0 L52,0 M26,0 L26,100"),
 }
 
 # The shapes above are drawn a little narrow and widened here to the font's proportions.

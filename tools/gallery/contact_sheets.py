@@ -4,8 +4,9 @@ row, so row r column c is level 10r + c + 1), the chefs (each chef above its boa
 texture) and the guests (each guest's figure above its face), one PNG each.
 
 The pictures are put side by side in one SVG and drawn by the game's own image loader
-(`tallyplunk-gallery --picture`), so the sheets show what the game shows. A sheet cannot
-carry text; the order above tells which picture is which.
+(`tallyplunk-gallery --picture`), so the sheets show what the game shows. The crates carry
+the number the game writes on them, drawn by the art tools, since a picture cannot carry text;
+for the others the order above tells which picture is which.
 
 Usage: contact_sheets.py [--out DIR] [--gallery build/tallyplunk-gallery] [--cell 160]
 """
@@ -25,6 +26,8 @@ ElementTree.register_namespace("xlink", XLINK)
 
 REPO = os.path.abspath(os.path.join(os.path.dirname(__file__), "..", ".."))
 ART = os.path.join(REPO, "Resources", "Art")
+sys.path.insert(0, os.path.join(REPO, "tools", "art"))
+import crates as crate_art  # noqa: E402
 PAPER, CELL, GAP = "#f6e7c8", "#fffaf0", 12
 
 
@@ -72,7 +75,12 @@ def sheet_svg(columns, pictures, cell):
         if not os.path.isfile(path):
             print(f"contact sheets: no {picture}.svg", file=sys.stderr)
             continue
-        root = ElementTree.parse(path).getroot()
+        crate = re.fullmatch(r"Sprites/Sushi1/Crate_(\d{3})", picture)
+        if crate:
+            # the block face with the number the game writes on it
+            root = ElementTree.fromstring(crate_art.block(int(crate.group(1)), numbered=True).text())
+        else:
+            root = ElementTree.parse(path).getroot()
         x, y, w, h = view_box(root)
         scale = (cell - 8) / max(w, h)
         dx, dy = left + (cell - w * scale) / 2, top + (cell - h * scale) / 2
