@@ -14,6 +14,7 @@
 #include "framework/services/EncryptedPrefs.h"
 #include "framework/ui/localization/LanguageSettings.h"
 #include "framework/ui/navigation/UINavigationController.h"
+#include "game/cashreward/HalvorenSDK.h"
 #include "game/screens/commerce/VPanelCompleteBuy.h"
 #include "platform/scene/Resources.h"
 #include "platform/widgets/text/Localization.h"
@@ -29,7 +30,8 @@ using Json = nlohmann::ordered_json;
 
 // A player some days into the game: coins to spend, a few items, a middling level, a chef of
 // their own choosing, blocks made up to 512, the first-run tutorial and the consent question
-// behind them, and the play cash's welcome gifts taken.
+// behind them, and the play cash's welcome gifts and free claims taken, with some play cash
+// saved up.
 const std::vector<std::string> kPlayer = {
     "pref _COIN int 1250",
     "pref _ITEM_BOMB int 2",
@@ -53,6 +55,8 @@ const std::vector<std::string> kPlayer = {
     "pref _TUTORIAL__first_clear_256 int 1",
     "pref _HALVOREN_FIRST_PLAY int 1",
     "pref _HALVOREN_FIRST_MERGE int 1",
+    "pref _HALVOREN_FREE_COUNT int 3",
+    "pref _QUARV_CASH int 1240",
 };
 
 // The chefs that player owns; the selected one above is among them. The driver stores no
@@ -85,6 +89,8 @@ const std::vector<GalleryPreparation> kPreparations = {
     {"reward_chest_more", "Title", {}, {kLetBurstLand}, 150},
     {"reward_coin", "Title", {}, {}, 150},
     {"reward_levelup_chest", "Title", {}, {kLetBurstLand}, 150},
+    // The offer panel shows the offer it opens over: on the title, a daily sign-in's.
+    {"halvoren_reward", "Title", {}, {}, 0, "Sign"},
 };
 
 // How often the back key is tried on panels that opened by themselves before the one drawn.
@@ -190,6 +196,8 @@ public:
             Line("back");
             Line("settle");
         }
+        if (!preparation.cashEvent.empty())
+            Tallyplunk::HalvorenSDK::instance().PrepareReward(preparation.cashEvent);
         if (preparation.rewardCoins > 0)
             OpenReward(panel, preparation.rewardCoins);
         else

@@ -43,6 +43,9 @@ struct GalleryPreparation {
     std::vector<std::string> after;
     /// Coins the opener hands a reward panel as it opens it; 0 for panels opened bare.
     std::int32_t rewardCoins = 0;
+    /// The cash-reward event whose offer is fetched before the panel opens, as the game's
+    /// openers of the offer panel do; empty for none.
+    std::string cashEvent = {};
 };
 
 /// Draws the gallery: one PNG per subject and language, named after the subject. A subject
