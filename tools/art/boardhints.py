@@ -24,7 +24,7 @@ def hint_move():
     arrow(s, 230, 90, 70, 90)
     arrow(s, 370, 90, 530, 90)
     mini_crate(s, 300, 90, 120, 2)
-    small_hand(s, 300, 80, -10)
+    small_hand(s, 338, 62, -28)
     return s
 
 
@@ -32,8 +32,9 @@ def hint_drop():
     s = Svg(W, H)
     mini_crate(s, 150, 100, 120, 2)
     arrow(s, 230, 100, 380, 100, GREEN)
-    mini_crate(s, 460, 100, 120, 4)
-    small_hand(s, 520, 60, 15)
+    mini_crate(s, 450, 100, 120, 4)
+    # the hand taps the block's corner and leaves its number in sight
+    small_hand(s, 500, 56, -30)
     return s
 
 

@@ -62,7 +62,8 @@ def page_move():
     arrow(s, 470, 240, 630, 240)
     mini_crate(s, 280, 480, 100, 1)
     mini_crate(s, 520, 480, 100, 3)
-    hand(s, 400, 260, -10)
+    # the hand holds the block beside its number
+    hand(s, 434, 228, -28)
     return s
 
 
