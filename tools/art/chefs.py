@@ -70,10 +70,9 @@ def arms(s, c, front):
         s.line(arm, 30, jacket)
         s.flat(circle(HX - bw + 18, 352, 17), skin(c[1]), LW * 0.8)
         return
-    # right arm raised, hand at (266, 244); the curve bends outwards without a cusp, where
-    # a thick stroke would throw a spike
-    x0 = HX + bw - 14
-    arm = path("M%d,262 C%d,270 %d,264 266,248" % (x0, max(x0, 266) + 20, max(x0, 266) + 14))
+    # right arm raised, hand at (266, 244): a short straight sleeve from the shoulder, since a
+    # thick stroke that bends sharply throws a spike
+    arm = path("M%d,274 L266,250" % (HX + bw - 18))
     s.line(arm, 46)
     s.line(arm, 30, jacket)
 
