@@ -1,6 +1,15 @@
+#include <algorithm>
+#include <string>
+#include <vector>
+
 #include "framework/ui/navigation/UINavigationController.h"
+#include "game/core/board/GameEnvironment.h"
 #include "game/core/startup/G.h"
 #include "game/core/startup/Game.h"
+#include "platform/render/DrawList.h"
+#include "platform/render/scene/Renderer.h"
+#include "platform/scene/Entity.h"
+#include "platform/scene/Scene.h"
 #include "tests/play/PlaySession.h"
 
 namespace Tallyplunk::Play {
@@ -112,6 +121,40 @@ TEST_F(BoardPlay, AFirstGameQuitAndStartedAgainGoesOnWithItsBoard) {
     EXPECT_EQ(after["board"]["score"], before["board"]["score"]);
     EXPECT_EQ(after["board"]["current"][1], before["board"]["current"][1]);
     EXPECT_EQ(after["errors"], Json::array());
+}
+
+// A board started again after a restart is built in the object slots the first one freed,
+// in another order. Its chef, guest and counters must still draw over the backdrop.
+TEST_F(BoardPlay, ABoardStartedAgainDrawsItsFiguresAndCountersOverTheBackdrop) {
+    Saved("");
+    EnterGame();
+    for (const char* button : {"btnPause", "btnRestart", "btnYes"}) {
+        Run(std::string("press ") + button);
+        Run("settle");
+    }
+    ASSERT_EQ(Run("state")["scene"], "Title");
+    EnterGame();
+
+    auto* board = Engine::SceneManager::FindObjectOfType<GameEnvironment>();
+    ASSERT_NE(board, nullptr);
+    Engine::DrawList list;
+    const Engine::OrthoCamera camera;
+    const Engine::RenderPass pass{list, camera, Engine::Affine2D{}};
+    auto keys = [&](const char* group) {
+        std::vector<Engine::SortKey> found;
+        if (Engine::Entity* at = board->entity().Find(group))
+            for (Engine::Renderer* renderer : at->GetComponentsInChildren<Engine::Renderer>())
+                found.push_back(renderer->KeyFor(pass));
+        std::sort(found.begin(), found.end());
+        return found;
+    };
+    const std::vector<Engine::SortKey> backdrop = keys("Backdrop");
+    ASSERT_FALSE(backdrop.empty());
+    for (const char* group : {"Chef", "Guest", "Hud"}) {
+        const std::vector<Engine::SortKey> front = keys(group);
+        ASSERT_FALSE(front.empty()) << group;
+        EXPECT_TRUE(backdrop.back() < front.front()) << group << " is drawn under the backdrop";
+    }
 }
 
 }  // namespace
