@@ -6,10 +6,9 @@ that shows around the board. Everything that would sit behind the board is
 kept calm: low contrast and no detail, so the blocks stay the loudest thing.
 The plants at the sides stand in the margins beside the board frame.
 
-Wall, awning, counter and floor run on past the design frame by a margin on
-every side, so that the backdrop still fills the screen when a wide window
-(3:4) shows more at the sides or a tall one (9:21) more above and below; the
-decor stays inside the frame.
+Wall, awning, counter and floor run on past the design frame by a margin at
+each side, so that the backdrop still fills the screen when a wide window (3:4)
+shows more at the sides; the decor stays inside the frame.
 """
 
 from palette import (BLUE, BROWN, CREAM, GOLD, GREEN, INK, LIME, ORANGE, PAPER, PINK, PURPLE,
@@ -19,8 +18,9 @@ from svg import Svg, circle, ellipse, path, poly, rect, save, star_points
 
 W, H = 1080, 1920
 # The margin past the design frame: a 3:4 window shows 1481 design pixels across the board's
-# width, a 9:21 window 2520 from top to bottom.
-MX, MY = 210, 300
+# width. There is none above and below: a 9:21 window would want 2520 from top to bottom, and a
+# backdrop that tall takes a second atlas page at 540 x 960 (about 33 MB more resident).
+MX, MY = 210, 0
 X0, X1 = -MX, W + MX
 Y0, Y1 = -MY, H + MY
 WALL_BOTTOM = 420
@@ -238,10 +238,9 @@ def floor(s, style, colour):
         for r, y in enumerate(range(top, Y1, 360)):
             for x in span(540, -(r % 2) * 270):
                 s.line(rect(x + 10, y + 10, 520, 340, 6), 10, soft)
-    # A soft vignette keeps the eye on the board: centred on the floor of the design frame and
-    # about as wide and tall there as it would be on that floor alone.
+    # A soft vignette keeps the eye on the board, centred on the floor of the design frame.
     centre = (top + H) / 2
-    g = s.radial([(0, WHITE, 0), (0.7, WHITE, 0), (1, INK, 0.35)], 0.5, (centre - top) / (Y1 - top), 0.58)
+    g = s.radial([(0, WHITE, 0), (0.7, WHITE, 0), (1, INK, 0.35)], 0.5, (centre - top) / (Y1 - top), 0.75)
     s.fill(rect(X0, top, X1 - X0, Y1 - top), g)
 
 
