@@ -5,6 +5,10 @@ Layout follows the board screen: a patterned wall with an awning at the top
 that shows around the board. Everything that would sit behind the board is
 kept calm: low contrast and no detail, so the blocks stay the loudest thing.
 The plants at the sides stand in the margins beside the board frame.
+
+Wall, awning, counter and floor run on past the design frame by a margin at
+each side, so that the backdrop still fills the screen when a wide window (3:4)
+shows more at the sides; the decor stays inside the frame.
 """
 
 from palette import (BLUE, BROWN, CREAM, GOLD, GREEN, INK, LIME, ORANGE, PAPER, PINK, PURPLE,
@@ -13,6 +17,12 @@ from palette import (BLUE, BROWN, CREAM, GOLD, GREEN, INK, LIME, ORANGE, PAPER, 
 from svg import Svg, circle, ellipse, path, poly, rect, save, star_points
 
 W, H = 1080, 1920
+# The margin past the design frame: a 3:4 window shows 1481 design pixels across the board's
+# width. There is none above and below: a 9:21 window would want 2520 from top to bottom, and a
+# backdrop that tall takes a second atlas page at 540 x 960 (about 33 MB more resident).
+MX, MY = 210, 0
+X0, X1 = -MX, W + MX
+Y0, Y1 = -MY, H + MY
 WALL_BOTTOM = 420
 COUNTER = 420
 
@@ -36,48 +46,55 @@ THEMES = [
 ]
 
 
+def span(step, phase=0, end=X1):
+    """Positions phase + k * step from the left edge of the margin up to end."""
+    first = phase - -(-(phase - X0) // step) * step
+    return range(first, end, step)
+
+
 def wall(s, colour, pattern):
-    s.fill(rect(0, 0, W, WALL_BOTTOM), colour)
+    s.fill(rect(X0, Y0, X1 - X0, WALL_BOTTOM - Y0), colour)
     soft = dark(colour, 0.08)
     if pattern == "stripes":
-        for x in range(0, W, 120):
-            s.fill(rect(x, 0, 60, WALL_BOTTOM), soft)
+        for x in span(120):
+            s.fill(rect(x, Y0, 60, WALL_BOTTOM - Y0), soft)
     elif pattern == "dots":
         for row, y in enumerate(range(220, WALL_BOTTOM, 60)):
-            for x in range(30 + (row % 2) * 45, W, 90):
+            for x in span(90, 30 + (row % 2) * 45):
                 s.fill(circle(x, y, 10), soft)
     elif pattern == "tiles":
         for y in range(180, WALL_BOTTOM, 60):
-            s.fill(rect(0, y, W, 4), soft)
+            s.fill(rect(X0, y, X1 - X0, 4), soft)
         for row, y in enumerate(range(180, WALL_BOTTOM, 60)):
-            for x in range((row % 2) * 30, W, 60):
+            for x in span(60, (row % 2) * 30):
                 s.fill(rect(x, y, 4, 60), soft)
     elif pattern == "bricks":
         for row, y in enumerate(range(190, WALL_BOTTOM, 46)):
-            for x in range(-(row % 2) * 70, W, 140):
+            for x in span(140, -(row % 2) * 70):
                 s.fill(rect(x + 6, y + 6, 128, 36, 8), soft)
     elif pattern == "waves":
         for y in range(230, WALL_BOTTOM, 70):
-            d = "M0,%d" % y + "".join(" q45,-30 90,0 t90,0" for _ in range(0, W, 180))
+            d = "M%d,%d" % (span(180)[0], y) + "".join(" q45,-30 90,0 t90,0" for _ in span(180))
             s.line(path(d), 8, soft)
     elif pattern == "diamonds":
         for row, y in enumerate(range(210, WALL_BOTTOM + 40, 70)):
-            for x in range((row % 2) * 60, W + 60, 120):
+            for x in span(120, (row % 2) * 60, X1 + 60):
                 s.fill(poly([(x, y - 24), (x + 20, y), (x, y + 24), (x - 20, y)]), soft)
 
 
 def awning(s, colour):
     y0, y1 = 116, 176
-    s.fill(rect(0, y0 - 12, W, 16), dark(colour, 0.3))
-    for i, x in enumerate(range(0, W, 90)):
-        c = colour if i % 2 == 0 else WHITE
+    s.fill(rect(X0, y0 - 12, X1 - X0, 16), dark(colour, 0.3))
+    for x in span(90):
+        c = colour if (x // 90) % 2 == 0 else WHITE
         s.fill(path("M%d,%d L%d,%d L%d,%d A45,22 0 0 1 %d,%d Z" % (x, y0, x + 90, y0, x + 90, y1, x, y1)), c)
         s.fill(path("M%d,%d A45,22 0 0 1 %d,%d L%d,%d A45,16 0 0 0 %d,%d Z" % (
             x + 90, y1, x, y1, x, y1 - 8, x + 90, y1 - 8)), dark(c, 0.15))
-    d = "M0,%d" % y0 + "".join(" L%d,%d L%d,%d A45,22 0 0 1 %d,%d" % (x + 90, y0, x + 90, y1, x, y1) +
-                                " M%d,%d" % (x + 90, y0) for x in range(0, W, 90))
+    d = "M%d,%d" % (span(90)[0], y0) + "".join(
+        " L%d,%d L%d,%d A45,22 0 0 1 %d,%d" % (x + 90, y0, x + 90, y1, x, y1) + " M%d,%d" % (x + 90, y0)
+        for x in span(90))
     s.line(path(d), 6)
-    s.line(path("M0,%d L%d,%d" % (y0, W, y0)), 6)
+    s.line(path("M%d,%d L%d,%d" % (X0, y0, X1, y0)), 6)
 
 
 def lamp(s, x, y, colour):
@@ -188,42 +205,43 @@ def decor(s, items, awn):
 
 
 def counter(s, colour):
-    s.fill(rect(0, COUNTER, W, 70), WOOD)
-    s.fill(rect(0, COUNTER, W, 18), WOOD_LIGHT)
-    s.fill(rect(0, COUNTER + 54, W, 16), WOOD_DARK)
-    s.line(path("M0,%d L%d,%d M0,%d L%d,%d" % (COUNTER, W, COUNTER, COUNTER + 70, W, COUNTER + 70)), 6)
+    s.fill(rect(X0, COUNTER, X1 - X0, 70), WOOD)
+    s.fill(rect(X0, COUNTER, X1 - X0, 18), WOOD_LIGHT)
+    s.fill(rect(X0, COUNTER + 54, X1 - X0, 16), WOOD_DARK)
+    s.line(path("M%d,%d L%d,%d M%d,%d L%d,%d" % (X0, COUNTER, X1, COUNTER, X0, COUNTER + 70, X1, COUNTER + 70)), 6)
 
 
 def floor(s, style, colour):
     top = COUNTER + 70
     base = mix(WOOD, colour, 0.15)
-    s.fill(rect(0, top, W, H - top), base)
+    s.fill(rect(X0, top, X1 - X0, Y1 - top), base)
     soft = dark(base, 0.1)
     if style == "planks":
-        for x in range(0, W, 135):
-            s.fill(rect(x, top, 5, H - top), soft)
-        for i, x in enumerate(range(0, W, 135)):
-            for y in range(top + 180 + (i % 3) * 160, H, 480):
+        for x in span(135):
+            s.fill(rect(x, top, 5, Y1 - top), soft)
+        for x in span(135):
+            for y in range(top + 180 + ((x // 135) % 3) * 160, Y1, 480):
                 s.fill(rect(x, y, 135, 5), soft)
     elif style == "checks":
-        for r, y in enumerate(range(top, H, 135)):
-            for c, x in enumerate(range(0, W, 135)):
-                if (r + c) % 2:
+        for r, y in enumerate(range(top, Y1, 135)):
+            for x in span(135):
+                if (r + x // 135) % 2:
                     s.fill(rect(x, y, 135, 135), soft)
     elif style == "tiles":
-        for y in range(top, H, 90):
-            s.fill(rect(0, y, W, 5), soft)
-        for x in range(0, W, 90):
-            s.fill(rect(x, top, 5, H - top), soft)
+        for y in range(top, Y1, 90):
+            s.fill(rect(X0, y, X1 - X0, 5), soft)
+        for x in span(90):
+            s.fill(rect(x, top, 5, Y1 - top), soft)
     elif style == "tatami":
-        s.fill(rect(0, top, W, H - top), mix(LIME, WOOD_LIGHT, 0.6))
+        s.fill(rect(X0, top, X1 - X0, Y1 - top), mix(LIME, WOOD_LIGHT, 0.6))
         soft = dark(mix(LIME, WOOD_LIGHT, 0.6), 0.12)
-        for r, y in enumerate(range(top, H, 360)):
-            for x in range(-(r % 2) * 270, W, 540):
+        for r, y in enumerate(range(top, Y1, 360)):
+            for x in span(540, -(r % 2) * 270):
                 s.line(rect(x + 10, y + 10, 520, 340, 6), 10, soft)
-    # a soft vignette keeps the eye on the board
-    g = s.radial([(0, WHITE, 0), (0.7, WHITE, 0), (1, INK, 0.35)], 0.5, 0.5, 0.75)
-    s.fill(rect(0, top, W, H - top), g)
+    # A soft vignette keeps the eye on the board, centred on the floor of the design frame.
+    centre = (top + H) / 2
+    g = s.radial([(0, WHITE, 0), (0.7, WHITE, 0), (1, INK, 0.35)], 0.5, (centre - top) / (Y1 - top), 0.75)
+    s.fill(rect(X0, top, X1 - X0, Y1 - top), g)
 
 
 def plant(s, x, y):
@@ -236,7 +254,8 @@ def plant(s, x, y):
 
 
 def theme(t):
-    s = Svg(W, H, 6)
+    s = Svg(X1 - X0, Y1 - Y0, 6)
+    end = s.group("translate(%d %d)" % (MX, MY))
     wall(s, t[0], t[2])
     decor(s, t[4], t[1])
     awning(s, t[1])
@@ -244,6 +263,7 @@ def theme(t):
     floor(s, t[3], t[1])
     plant(s, 74, 1620)
     plant(s, 1006, 1620)
+    end()
     return s
 
 

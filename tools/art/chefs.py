@@ -338,7 +338,8 @@ def thumbnail(c, i):
     s.fill(rect(6, 6, 244, 244, 40), dark(bg, 0.3))
     s.fill(rect(6, 6, 244, 236, 40), bg)
     s.fill(circle(128, 118, 96), light(bg, 0.35), op=0.7)
-    close = s.group("translate(128 132) scale(0.8) translate(%d %d)" % (-HX, -HY))
+    # small enough that the tallest hat keeps clear of the card's top edge
+    close = s.group("translate(128 144) scale(0.72) translate(%d %d)" % (-HX, -HY))
     # shoulders only, kept inside the card
     jacket, accent = c[6], c[7]
     hair_back(s, c)

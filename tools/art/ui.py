@@ -178,12 +178,14 @@ def bubbles():
 
 
 def board():
+    # The board's square column cells cover all but the outer 16 pixels of each edge, so the
+    # corners are rounded only as far as keeps the cells' corners inside the wooden rim.
     s = Svg(360, 360)
-    s.fill(rect(4, 4, 352, 352, 56), dark(WOOD, 0.35))
-    s.fill(rect(4, 4, 352, 340, 56), WOOD_DARK)
+    s.fill(rect(4, 4, 352, 352, 20), dark(WOOD, 0.35))
+    s.fill(rect(4, 4, 352, 340, 20), WOOD_DARK)
     s.fill(rect(28, 28, 304, 304, 34), BOARD)
     s.line(rect(28, 28, 304, 304, 34), 6)
-    s.line(rect(4, 4, 352, 352, 56), 8)
+    s.line(rect(4, 4, 352, 352, 20), 8)
     sliced("board_frame", s, 72, 72, 72, 72)
     for name, colour in (("cell", CELL), ("cell_alt", mix(CELL, BOARD, 0.6))):
         s = Svg(150, 150)

@@ -69,7 +69,8 @@ const std::string kBoardInPlay =
     "record style?|4|6|5|7|1284|0;3:2:0|"
     "0;5:0:7,0;3:0:6,0;4:1:7,0;2:1:6,0;1:1:5,0;4:2:7,0;3:3:7,0;5:3:6,0;2:4:7,0;1:4:6,0;4:4:5||0:2,0:4|5|0";
 
-// A chest's coin burst takes a while to fly into the counter after the panel settles.
+// A reward's coin burst takes a while to fly into the counter after the panel settles, and
+// the panel's buttons show only once it has landed.
 const std::string kLetBurstLand = "step 150";
 
 // Panels that open over the board, whatever their template's folder says, and panels that
@@ -84,10 +85,10 @@ const std::vector<GalleryPreparation> kPreparations = {
     // Stage selection offers its skips once the first skip goal has been cleared.
     {"select_stage", "Title", {"pref _LAST_CLEARED_GOAL int 10"}, {}},
     // Reward panels show what their opener gives them; opened bare they would show nothing.
-    {"reward_attend", "Title", {}, {}, 150},
+    {"reward_attend", "Title", {}, {kLetBurstLand}, 150},
     {"reward_chest", "Title", {}, {kLetBurstLand}, 150},
     {"reward_chest_more", "Title", {}, {kLetBurstLand}, 150},
-    {"reward_coin", "Title", {}, {}, 150},
+    {"reward_coin", "Title", {}, {kLetBurstLand}, 150},
     {"reward_levelup_chest", "Title", {}, {kLetBurstLand}, 150},
     // The offer panel shows the offer it opens over: on the title, a daily sign-in's.
     {"halvoren_reward", "Title", {}, {}, 0, "Sign"},
