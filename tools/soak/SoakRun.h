@@ -69,7 +69,8 @@ struct SoakSummary {
 /// the cash-reward service (open or closed) and of how ads end. A greedy player alternates
 /// with a careless one that presses any button in reach, taps any column, drags, goes back,
 /// suspends and resumes, at any frame; how often each acts is drawn anew for every game, so
-/// that some games are played well into the late stages and others carelessly. The greedy
+/// that some games are played well into the late stages and others carelessly (a game that
+/// reaches stage 30 is played carelessly from then on, until it ends). The greedy
 /// player drops where the board left after the falling block and the next one shown is best
 /// (`SoakPlanner.h`), bombs the worst level when the board is nearly full (buying a bomb for
 /// a video once a stage), shuffles as the last resort, and revives by video or coins. After
@@ -132,6 +133,7 @@ private:
     static constexpr int framesPerSecond = 60;
     static constexpr int blockType = 0;
     static constexpr int raiseTopType = -15;
+    static constexpr int handOverStage = 30;
 
     // Buttons that move the game on rather than off to the side: the greedy player takes
     // these first where the board does not take a drop.
@@ -218,6 +220,10 @@ private:
             // A new game (the score or the stage fell back) is played with a new care.
             if (stage > 0 && (stage < gameStage || score < gameScore))
                 greedyShare = Choose<double>({0.95, 0.7, 0.3});
+            // A game played well this far is left to the careless player, so that games still
+            // end and careless input meets late boards too.
+            if (stage >= handOverStage)
+                greedyShare = std::min(greedyShare, 0.3);
             if (stage != gameStage)
                 bombBought = false;
             if (stage > 0) {
