@@ -46,6 +46,8 @@ struct SoakSummary {
     /// Of those, the careless player's.
     std::uint64_t carelessActions = 0;
     int maxStage = 0;
+    /// The games that reached a late stage (12 or more).
+    int lateGames = 0;
     int restarts = 0;
     int sceneChanges = 0;
     int failures = 0;
@@ -53,13 +55,10 @@ struct SoakSummary {
     std::string failure;
 
     nlohmann::ordered_json ToJson() const {
-        return nlohmann::ordered_json{{"game_hours", gameHours},
-                                      {"real_seconds", realSeconds},
-                                      {"actions", actions},
-                                      {"careless_actions", carelessActions},
-                                      {"max_stage", maxStage},
-                                      {"restarts", restarts},
-                                      {"scene_changes", sceneChanges},
+        return nlohmann::ordered_json{{"game_hours", gameHours}, {"real_seconds", realSeconds},
+                                      {"actions", actions},      {"careless_actions", carelessActions},
+                                      {"max_stage", maxStage},   {"late_games", lateGames},
+                                      {"restarts", restarts},    {"scene_changes", sceneChanges},
                                       {"failures", failures}};
     }
 };
@@ -133,6 +132,8 @@ private:
     static constexpr int framesPerSecond = 60;
     static constexpr int blockType = 0;
     static constexpr int raiseTopType = -15;
+    // From here on the goal is 17 or more: past the stage skips and the growing clear tips.
+    static constexpr int lateStage = 12;
     static constexpr int handOverStage = 30;
 
     // Buttons that move the game on rather than off to the side: the greedy player takes
@@ -218,8 +219,14 @@ private:
             const int stage = board.value("stage", 0), score = board.value("score", 0);
             summary.maxStage = std::max(summary.maxStage, stage);
             // A new game (the score or the stage fell back) is played with a new care.
-            if (stage > 0 && (stage < gameStage || score < gameScore))
+            if (stage > 0 && (stage < gameStage || score < gameScore)) {
                 greedyShare = Choose<double>({0.95, 0.7, 0.3});
+                gameLate = false;
+            }
+            if (stage >= lateStage && !gameLate) {
+                gameLate = true;
+                ++summary.lateGames;
+            }
             // A game played well this far is left to the careless player, so that games still
             // end and careless input meets late boards too.
             if (stage >= handOverStage)
@@ -532,6 +539,7 @@ private:
     double greedyShare = 0.95;
     int gameStage = 0;
     int gameScore = 0;
+    bool gameLate = false;
     // The block the greedy player means to bomb once the item screen is up.
     std::optional<std::pair<int, int>> bombTarget;
     // Whether a bomb was bought for a video in this stage.
