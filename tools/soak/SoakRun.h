@@ -16,6 +16,7 @@
 
 #include "tools/driver/DriverSession.h"
 #include "tools/driver/TallyplunkProbe.h"
+#include "tools/soak/SoakPlanner.h"
 
 namespace Tools::Soak {
 
@@ -42,7 +43,11 @@ struct SoakSummary {
     double gameHours = 0;
     double realSeconds = 0;
     std::uint64_t actions = 0;
+    /// Of those, the careless player's.
+    std::uint64_t carelessActions = 0;
     int maxStage = 0;
+    /// The games that reached a late stage (12 or more).
+    int lateGames = 0;
     int restarts = 0;
     int sceneChanges = 0;
     int failures = 0;
@@ -51,7 +56,8 @@ struct SoakSummary {
 
     nlohmann::ordered_json ToJson() const {
         return nlohmann::ordered_json{{"game_hours", gameHours}, {"real_seconds", realSeconds},
-                                      {"actions", actions},      {"max_stage", maxStage},
+                                      {"actions", actions},      {"careless_actions", carelessActions},
+                                      {"max_stage", maxStage},   {"late_games", lateGames},
                                       {"restarts", restarts},    {"scene_changes", sceneChanges},
                                       {"failures", failures}};
     }
@@ -59,18 +65,25 @@ struct SoakSummary {
 
 /// A long, seeded run of the real game that must never get stuck or go wrong. It plays in
 /// segments, each a fresh start of the game over the same data folder with its own choice of
-/// the cash-reward service (open or closed) and of how ads end. Within a segment a simple
-/// greedy player (drop where equal blocks meet, else on the lowest column) alternates with a
-/// careless one that presses any button in reach, taps any column, drags, goes back, suspends
-/// and resumes, at any frame. After every action the board must be consistent, no balance
-/// negative and no error logged; every burst of actions ends with the game waiting for the
-/// player again within the driver's bound. A restart must find the progress stored before it.
-/// The run stops at the first failure.
+/// the cash-reward service (open or closed) and of how ads end. A greedy player alternates
+/// with a careless one that presses any button in reach, taps any column, drags, goes back,
+/// suspends and resumes, at any frame; how often each acts is drawn anew for every game, so
+/// that some games are played well into the late stages and others carelessly (a game that
+/// reaches stage 30 is played carelessly from then on, until it ends). The greedy
+/// player drops where the board left after the falling block and the next one shown is best
+/// (`SoakPlanner.h`), bombs the worst level when the board is nearly full (buying a bomb for
+/// a video once a stage), shuffles as the last resort, and revives by video or coins. After
+/// every action the board must be consistent, no balance negative and no error logged; every
+/// burst of actions ends with the game waiting for the player again within the driver's
+/// bound. A restart must find the progress stored before it. The run stops at the first
+/// failure.
 class SoakRun {
 public:
     using Json = nlohmann::ordered_json;
 
-    explicit SoakRun(SoakOptions given) : options(std::move(given)), random(options.seed) {}
+    explicit SoakRun(SoakOptions given) : options(std::move(given)), random(options.seed) {
+        greedyShare = Choose<double>({0.95, 0.7, 0.3});
+    }
 
     SoakSummary Run() {
         const auto began = std::chrono::steady_clock::now();
@@ -86,7 +99,6 @@ public:
                 CheckKept(*before);
             const int length =
                 Between(std::max(1, options.segmentActions / 6), std::max(1, options.segmentActions));
-            const double greedyShare = Choose<double>({0.95, 0.7, 0.3});
             for (int i = 0; i < length && summary.failures == 0; ++i) {
                 if (segmentSeconds() + playedSeconds >= targetSeconds || Stopped())
                     break;
@@ -118,6 +130,11 @@ private:
     static constexpr int columns = 5;
     static constexpr int bottomRow = 7;
     static constexpr int framesPerSecond = 60;
+    static constexpr int blockType = 0;
+    static constexpr int raiseTopType = -15;
+    // From here on the goal is 17 or more: past the stage skips and the growing clear tips.
+    static constexpr int lateStage = 12;
+    static constexpr int handOverStage = 30;
 
     // Buttons that move the game on rather than off to the side: the greedy player takes
     // these first where the board does not take a drop.
@@ -199,7 +216,27 @@ private:
                 Fail("the board is not consistent", state);
                 return std::nullopt;
             }
-            summary.maxStage = std::max(summary.maxStage, board.value("stage", 0));
+            const int stage = board.value("stage", 0), score = board.value("score", 0);
+            summary.maxStage = std::max(summary.maxStage, stage);
+            // A new game (the score or the stage fell back) is played with a new care.
+            if (stage > 0 && (stage < gameStage || score < gameScore)) {
+                greedyShare = Choose<double>({0.95, 0.7, 0.3});
+                gameLate = false;
+            }
+            if (stage >= lateStage && !gameLate) {
+                gameLate = true;
+                ++summary.lateGames;
+            }
+            // A game played well this far is left to the careless player, so that games still
+            // end and careless input meets late boards too.
+            if (stage >= handOverStage)
+                greedyShare = std::min(greedyShare, 0.3);
+            if (stage != gameStage)
+                bombBought = false;
+            if (stage > 0) {
+                gameStage = stage;
+                gameScore = score;
+            }
         }
         latest = state;
         return state;
@@ -242,51 +279,152 @@ private:
             }
     }
 
-    // The column where the current block lands beside the most equal blocks; else the lowest.
-    std::string GreedyColumn(const Json& board) {
-        int top[columns];
-        std::fill(std::begin(top), std::end(top), bottomRow + 1);
-        std::vector<std::vector<std::pair<int, int>>> cells(columns,
-                                                            std::vector<std::pair<int, int>>(bottomRow + 2));
+    // The board as the player reads it: blocks and raise-tops; coins and chests let a falling
+    // block through.
+    static PlannedBoard ReadBoard(const Json& board) {
+        PlannedBoard planned(board.value("goal", 0));
         for (const Json& unit : board["units"]) {
             const int type = unit[0], level = unit[1], x = unit[2], y = unit[3];
-            if (x < 0 || x >= columns || y < 0 || y > bottomRow + 1)
-                continue;
-            cells[static_cast<std::size_t>(x)][static_cast<std::size_t>(y)] = {type, level};
-            if (type == 0)
-                top[x] = std::min(top[x], y);
+            if (type == blockType)
+                planned.Put(x, y, level);
+            else if (type == raiseTopType)
+                planned.Put(x, y, PlannedBoard::raiseTop);
         }
-        const Json& current = board["current"];
-        const int type = current[0], level = current[1];
-        int best = -1, bestScore = -1;
+        return planned;
+    }
+
+    // What a unit of the list does to the board when it lands: a block's level, a raise-top, or
+    // nothing for the kinds a block passes through.
+    static std::optional<int> Landed(const Json& unit) {
+        const int type = unit[0], level = unit[1];
+        if (type == blockType)
+            return level;
+        if (type == raiseTopType)
+            return PlannedBoard::raiseTop;
+        return std::nullopt;
+    }
+
+    // The columns the falling unit can be slid to from where it is: a full column stops it.
+    static std::vector<int> Reachable(const PlannedBoard& board, int from) {
+        std::vector<int> reach;
         for (int x = 0; x < columns; ++x) {
-            const int y = top[x] - 1;
-            if (y < 1)
+            bool open = true;
+            for (int between = std::min(x, from); between <= std::max(x, from) && open; ++between)
+                open = board.HasRoom(between);
+            if (open)
+                reach.push_back(x);
+        }
+        return reach;
+    }
+
+    // The column that leaves the best board after the falling unit and the next one shown;
+    // a unit that leaves nothing standing goes where the most room is.
+    std::string GreedyColumn(const Json& board) {
+        const PlannedBoard planned = ReadBoard(board);
+        const Json& current = board["current"];
+        const std::vector<int> reach = Reachable(planned, current[2]);
+        std::optional<int> next;
+        if (!board["queue"].empty())
+            next = Landed(board["queue"][0]);
+        std::optional<int> chosen;
+        if (const std::optional<int> falling = Landed(current))
+            chosen = BestColumn(planned, *falling, next, reach);
+        if (!chosen) {
+            int lowest = -1;
+            for (int x : reach)
+                if (lowest < 0 || planned.Landing(x) > planned.Landing(lowest))
+                    lowest = x;
+            if (lowest >= 0)
+                chosen = lowest;
+        }
+        return "column " + std::to_string(chosen ? *chosen : Between(0, columns - 1));
+    }
+
+    // When the board is close to full, the bomb on the level whose loss leaves the best board,
+    // else a shuffle as the last resort: the button to press, with the bomb's target kept for
+    // the item screen.
+    std::optional<std::string> RescueItem(const Json& state) {
+        const Json& board = state["board"];
+        const PlannedBoard planned = ReadBoard(board);
+        int open = 0;
+        for (int x = 0; x < columns; ++x)
+            open += planned.HasRoom(x) ? 1 : 0;
+        if (open > 2 && planned.Empty() > 6)
+            return std::nullopt;
+        const std::vector<std::string> buttons = state["buttons"].get<std::vector<std::string>>();
+        auto listed = [&](const std::string& name) {
+            return std::find(buttons.begin(), buttons.end(), name) != buttons.end();
+        };
+        // The bomb's button comes first while bombs are held; the shuffle's follows it.
+        const bool haveBombs = state.value("bombs", 0) > 0;
+        if (haveBombs && listed("btnUse")) {
+            bombTarget = BestBombTarget(board);
+            if (bombTarget)
+                return "press btnUse";
+        }
+        if (!haveBombs && !bombBought && listed("btnBuy"))
+            return "press btnBuy";
+        if (open <= 1 && state.value("shuffles", 0) > 0) {
+            const std::string shuffle = haveBombs ? "btnUse#2" : "btnUse";
+            if (listed(shuffle))
+                return "press " + shuffle;
+        }
+        return std::nullopt;
+    }
+
+    // On the item screen: the bomb goes on the block planned for it, or on the best there is
+    // now where the screen was opened by chance; a shuffle takes a tap on any unit. Nothing
+    // to aim at cancels.
+    std::string ItemTap(const Json& state) {
+        const std::vector<std::string> buttons = state["buttons"].get<std::vector<std::string>>();
+        const bool bomb = std::find(buttons.begin(), buttons.end(), "btnItemBomb") != buttons.end();
+        std::optional<std::pair<int, int>> planned = bombTarget;
+        bombTarget.reset();
+        const Json& board = state["board"];
+        if (!board.is_object())
+            return "press btnClose";
+        if (bomb) {
+            if (!planned)
+                planned = BestBombTarget(board);
+            if (!planned)
+                return "press btnClose";
+            return "cell " + std::to_string(planned->first) + " " + std::to_string(planned->second);
+        }
+        for (const Json& unit : board["units"])
+            if (unit[3].get<int>() >= 1)
+                return "cell " + unit[2].dump() + " " + unit[3].dump();
+        return "press btnClose";
+    }
+
+    // The cell of a block whose level, taken off the board, leaves it best.
+    std::optional<std::pair<int, int>> BestBombTarget(const Json& board) {
+        const PlannedBoard planned = ReadBoard(board);
+        std::optional<std::pair<int, int>> best;
+        double bestWorth = -1e18;
+        for (const Json& unit : board["units"]) {
+            const int type = unit[0], level = unit[1], x = unit[2], y = unit[3];
+            if (type != blockType || y < 1)
                 continue;
-            auto at = [&](int cx, int cy) -> std::pair<int, int> {
-                if (cx < 0 || cx >= columns || cy > bottomRow)
-                    return {1, 0};
-                return cells[static_cast<std::size_t>(cx)][static_cast<std::size_t>(cy)];
-            };
-            auto count = [&](int wanted) {
-                int found = 0;
-                for (auto [cx, cy] : {std::pair{x - 1, y}, std::pair{x + 1, y}, std::pair{x, y + 1}})
-                    found += at(cx, cy) == std::pair{type, wanted} ? 1 : 0;
-                return found;
-            };
-            // Merges first, then a merge that leads on to the next, then a low landing; a
-            // small block laid on a bigger one is fine, a big one burying a smaller is not.
-            const int merges = count(level);
-            const auto below = at(x, y + 1);
-            int score = 10 * merges + (merges > 0 ? 3 * count(level + 1) : 0) + y;
-            if (below.first == 0 && below.second > 0 && below.second < level)
-                score -= 3;
-            if (score > bestScore) {
-                bestScore = score;
-                best = x;
+            PlannedBoard after = planned;
+            after.Clear(level);
+            const double worth = after.Worth();
+            if (worth > bestWorth) {
+                bestWorth = worth;
+                best = std::pair{x, y};
             }
         }
-        return "column " + std::to_string(best < 0 ? Between(0, columns - 1) : best);
+        return best;
+    }
+
+    // The game-over popup: a revive by video first, then by coins, each tried once; else on.
+    std::string Revive(const std::vector<std::string>& buttons) {
+        for (const char* name : {"btnAd", "btnCoin", "btnCoinOnly"})
+            if (std::find(buttons.begin(), buttons.end(), name) != buttons.end() &&
+                std::find(reviveTried.begin(), reviveTried.end(), name) == reviveTried.end()) {
+                reviveTried.emplace_back(name);
+                return std::string("press ") + name;
+            }
+        return {};
     }
 
     // One action of the greedy or the careless player, then its checks. A wait is cut short where the run's
@@ -296,16 +434,44 @@ private:
         if (!state)
             return;
         ++summary.actions;
+        if (!greedy)
+            ++summary.carelessActions;
         const Json& board = (*state)["board"];
         std::vector<std::string> buttons = (*state)["buttons"].get<std::vector<std::string>>();
         const bool onBoard = board.is_object() && board.value("canAct", false) &&
                              !board["current"].is_null() && (*state)["panels"].size() == 1;
         bool burst = false;
+        auto listed = [&](const std::string& name) {
+            return std::find(buttons.begin(), buttons.end(), name) != buttons.end();
+        };
+        const std::string top =
+            (*state)["panels"].empty() ? std::string() : (*state)["panels"].back().get<std::string>();
+        if (onBoard || (top == "game_over" && board.is_object() && board["units"] != reviveBoard)) {
+            reviveTried.clear();
+            reviveBoard = board.is_object() ? board["units"] : Json();
+        }
         if (greedy) {
-            if (onBoard) {
+            // An item button that did not open the item screen (the board was not ready for
+            // it) is not pressed twice running: the falling block is dropped instead.
+            std::optional<std::string> item = onBoard && !itemPressed ? RescueItem(*state) : std::nullopt;
+            itemPressed = item.has_value();
+            std::string chosen;
+            if (top == "item_use") {
+                chosen = ItemTap(*state);
+            } else if (top == "item_buy" && !bombBought && listed("btnAd")) {
+                // A bomb for a video, once a stage.
+                bombBought = true;
+                chosen = "press btnAd";
+            } else if (top == "game_over") {
+                chosen = Revive(buttons);
+            }
+            if (!chosen.empty()) {
+                Do(chosen);
+            } else if (item) {
+                Do(*item);
+            } else if (onBoard) {
                 Do(GreedyColumn(board));
             } else {
-                std::string chosen;
                 for (const std::string& name : Onwards())
                     if (std::find(buttons.begin(), buttons.end(), name) != buttons.end()) {
                         chosen = name;
@@ -369,6 +535,21 @@ private:
     std::string lastScene;
     // The state observed since the last command, when there is one.
     std::optional<Json> latest;
+    // How often the greedy player acts in the game under way, and where that game stands.
+    double greedyShare = 0.95;
+    int gameStage = 0;
+    int gameScore = 0;
+    bool gameLate = false;
+    // The block the greedy player means to bomb once the item screen is up.
+    std::optional<std::pair<int, int>> bombTarget;
+    // Whether a bomb was bought for a video in this stage.
+    bool bombBought = false;
+    // Whether the greedy player's last action pressed an item button.
+    bool itemPressed = false;
+    // The revives tried on the game-over popup now open, and the board it opened over (a
+    // revive that ends again in a full board opens a new popup over another board).
+    std::vector<std::string> reviveTried;
+    Json reviveBoard;
 };
 
 }  // namespace Tools::Soak
