@@ -6,7 +6,9 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <bit>
 #include <cerrno>
+#include <cstdint>
 #include <cstring>
 #include <ctime>
 #include <filesystem>
@@ -68,8 +70,24 @@ const T* Find(std::string_view key) {
     return std::get_if<T>(&it->second);
 }
 
+// The same type and the same bits: a float written again as -0 after 0, or as NaN after
+// NaN, is a change only in the first case.
+bool SameValue(const Value& a, const Value& b) {
+    if (a.index() != b.index())
+        return false;
+    if (const float* x = std::get_if<float>(&a))
+        return std::bit_cast<std::uint32_t>(*x) == std::bit_cast<std::uint32_t>(std::get<float>(b));
+    return a == b;
+}
+
 void Put(std::string_view key, Value value) {
     auto& store = TheStore();
+    // Many writes put back what the key already holds (a screen saving all its settings, a
+    // record saved again unchanged). The entries always hold the newest value, saved or
+    // pending, so such a write changes nothing and costs no commit.
+    if (const auto held = store.entries.find(key);
+        held != store.entries.end() && SameValue(held->second, value))
+        return;
     store.entries.insert_or_assign(std::string(key), value);
     store.pending.insert_or_assign(std::string(key), std::move(value));
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/scene/ComponentLookup.h"
 #include "platform/scene/Transform.h"
 #include "platform/widgets/core/UIRoot.h"
 
@@ -69,7 +70,7 @@ bool UIPanel::ClipInOutput(const RenderPass& pass, RectI& out) const {
     bool any = false;
     float left = -1e30f, top = -1e30f, right = 1e30f, bottom = 1e30f;
     for (const Entity* at = &entity(); at != nullptr; at = at->parent()) {
-        const UIPanel* clipping = at->GetComponent<UIPanel>();
+        const UIPanel* clipping = ComponentLookup::Find<UIPanel>(*at);
         if (clipping == nullptr || !clipping->clips())
             continue;
         const RectF area = OutputBounds(*clipping, pass);
@@ -99,7 +100,7 @@ bool UIPanel::ClipInOutput(const RenderPass& pass, RectI& out) const {
 
 bool UIPanel::SoftClipInOutput(const RenderPass& pass, UISoftClip& out) const {
     for (const Entity* at = &entity(); at != nullptr; at = at->parent()) {
-        const UIPanel* clipping = at->GetComponent<UIPanel>();
+        const UIPanel* clipping = ComponentLookup::Find<UIPanel>(*at);
         if (clipping == nullptr || !clipping->clips())
             continue;
         if (!(clipping->clipSoftness.x > 0.0f) && !(clipping->clipSoftness.y > 0.0f))

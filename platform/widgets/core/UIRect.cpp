@@ -41,7 +41,7 @@ glm::vec2 UIRect::SizeInParent() const {
 
 UIRect* UIRect::parentRect() const {
     for (Entity* at = entity().parent(); at != nullptr; at = at->parent()) {
-        if (UIRect* found = at->GetComponent<UIRect>())
+        if (UIRect* found = ComponentLookup::Find<UIRect>(*at))
             return found;
     }
     return nullptr;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/scene/ComponentLookup.h"
 #include "platform/scene/Transform.h"
 #include "platform/widgets/core/UIPanel.h"
 #include "platform/widgets/core/UIRoot.h"
@@ -62,7 +63,7 @@ bool UIWidget::HitTest(glm::vec3 world) const {
     if (!(local.x >= r.x && local.x <= r.Right() && local.y >= r.y && local.y <= r.Bottom()))
         return false;
     for (const Entity* at = &entity(); at != nullptr; at = at->parent()) {
-        const UIPanel* clipping = at->GetComponent<UIPanel>();
+        const UIPanel* clipping = ComponentLookup::Find<UIPanel>(*at);
         if (clipping != nullptr && !clipping->IsVisible(world))
             return false;
     }

@@ -8,6 +8,7 @@
 
 #include "platform/render/scene/Camera.h"
 #include "platform/render/scene/Graphics.h"
+#include "platform/scene/ComponentLookup.h"
 #include "platform/scene/FrameLoop.h"
 #include "platform/scene/Time.h"
 #include "platform/widgets/core/UIPanel.h"
@@ -133,7 +134,7 @@ UIWidget* UICamera::Raycast(glm::vec2 pixel) {
         std::size_t index = 0;
         for (Renderer* renderer : Graphics::Renderers()) {
             ++index;
-            auto* widget = dynamic_cast<UIWidget*>(renderer);
+            auto* widget = ComponentLookup::As<UIWidget>(*renderer);
             if (widget == nullptr || !widget->raycastTarget || !widget->IsActiveAndEnabled())
                 continue;
             const int layer = widget->entity().layer;

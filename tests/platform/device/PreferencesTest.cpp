@@ -130,6 +130,41 @@ TEST_F(PreferencesFile, ValuesSurviveCloseAndOpenAndBrokenRowsReadAsAbsent) {
     EXPECT_FALSE(Preferences::HasKey("min"));
 }
 
+TEST_F(PreferencesFile, WritingBackWhatAKeyHoldsCommitsNothingButEveryChangeIsSaved) {
+    ASSERT_TRUE(Preferences::Open(path));
+    Preferences::SetInt("coins", 5);
+    Preferences::SetFloat("volume", 0.0f);
+    Preferences::SetString("record", "a|b");
+    Preferences::CommitFrame();
+    int written = 0;
+    Preferences::SetCommitProbe([&written](int) { ++written; });
+    Preferences::SetInt("coins", 5);
+    Preferences::SetFloat("volume", 0.0f);
+    Preferences::SetString("record", "a|b");
+    Preferences::CommitFrame();
+    EXPECT_EQ(written, 0);
+
+    // A change undone in the same frame, a float's sign and a new type are all changes.
+    Preferences::SetInt("coins", 6);
+    Preferences::SetInt("coins", 5);
+    Preferences::SetFloat("volume", -0.0f);
+    Preferences::SetInt("record", 1);
+    Preferences::CommitFrame();
+    EXPECT_EQ(written, 3);
+    // After a wipe the same values are new again.
+    Preferences::DeleteAll();
+    Preferences::SetInt("coins", 5);
+    Preferences::Close();
+    ASSERT_TRUE(Preferences::Open(path));
+    EXPECT_EQ(Preferences::GetInt("coins"), 5);
+    EXPECT_FALSE(Preferences::HasKey("volume"));
+    Preferences::SetFloat("volume", -0.0f);
+    Preferences::CommitFrame();
+    Preferences::Close();
+    ASSERT_TRUE(Preferences::Open(path));
+    EXPECT_TRUE(std::signbit(Preferences::GetFloat("volume", 1.0f)));
+}
+
 TEST_F(PreferencesFile, AKilledFrameKeepsAllOrNoneOfItsWrites) {
     enum class Kill { BeforeCommit, InsideCommit, AfterCommit };
     for (Kill kill : {Kill::BeforeCommit, Kill::InsideCommit, Kill::AfterCommit}) {

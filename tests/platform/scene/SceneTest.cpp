@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "platform/scene/ComponentLookup.h"
 #include "platform/scene/Entity.h"
 #include "platform/scene/FrameLoop.h"
 #include "platform/scene/Scene.h"
@@ -53,6 +54,25 @@ ENGINE_COMPONENT(Probe);
 
 class EarlyProbe : public Probe {};
 ENGINE_COMPONENT_ORDERED(EarlyProbe, -100);
+
+// An interface that is not a component: it lies after the component part of one type and
+// before it in another, so that a lookup has to find it on either side.
+class Touchable {
+public:
+    virtual ~Touchable() = default;
+    virtual int Touches() const = 0;
+};
+class TouchProbe : public Probe, public Touchable {
+public:
+    int Touches() const override { return touches; }
+    int touches = 0;
+};
+ENGINE_COMPONENT(TouchProbe);
+class TouchFirst : public Touchable, public Component {
+public:
+    int Touches() const override { return 2; }
+};
+ENGINE_COMPONENT(TouchFirst);
 
 class SceneTest : public ::testing::Test {
 protected:
@@ -229,6 +249,34 @@ TEST_F(SceneTest, AUsedTemplateResolvesItsOwnReferencesInsideAScene) {
         EXPECT_EQ(pair->GetComponent<Probe>()->other.Get(), pair->Find("Half")->GetComponent<Probe>())
             << name;
         EXPECT_EQ(pair->Find("Leaf")->GetComponent<Probe>()->label, "leaf-set") << name;
+    }
+}
+
+TEST_F(SceneTest, LookupsByTypeFindWhatADynamicCastFindsOnEveryObject) {
+    Entity& first = Entity::Create("first");
+    auto& firstToucher = first.AddComponent<TouchProbe>();
+    firstToucher.touches = 1;
+    auto& before = first.AddComponent<TouchFirst>();
+    Entity& second = Entity::Create("second");
+    auto& plain = second.AddComponent<Probe>();
+    auto& secondToucher = second.AddComponent<TouchProbe>();
+    secondToucher.touches = 3;
+    Entity& none = Entity::Create("none");
+    // The first round learns where each type's bases lie, the second follows what it learnt.
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        for (Entity* entity : {&first, &second, &none}) {
+            EXPECT_EQ(ComponentLookup::Find<Touchable>(*entity), entity->GetComponent<Touchable>());
+            EXPECT_EQ(ComponentLookup::Find<Probe>(*entity), entity->GetComponent<Probe>());
+            EXPECT_EQ(ComponentLookup::Find<TouchFirst>(*entity), entity->GetComponent<TouchFirst>());
+            EXPECT_EQ(ComponentLookup::Find<EarlyProbe>(*entity), nullptr);
+            for (const auto& component : entity->Components())
+                EXPECT_EQ(ComponentLookup::As<Touchable>(*component),
+                          dynamic_cast<Touchable*>(component.get()));
+        }
+        EXPECT_EQ(ComponentLookup::Find<Touchable>(second)->Touches(), 3);
+        EXPECT_EQ(ComponentLookup::As<Touchable>(before)->Touches(), 2);
+        EXPECT_EQ(ComponentLookup::Find<Probe>(second), &plain);
     }
 }
 
