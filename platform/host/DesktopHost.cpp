@@ -7,17 +7,13 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <ctime>
 #include <exception>
-#include <fstream>
-#include <iterator>
-#include <sstream>
 #include <string>
 
 #include <fmt/format.h>
-#include <unistd.h>
 
 #include "platform/device/Log.h"
+#include "platform/host/ProcessClock.h"
 #include "platform/host/Screen.h"
 #include "platform/input/ApplicationEvents.h"
 #include "platform/input/Input.h"
@@ -143,28 +139,6 @@ void DesktopHost::Quit() {
 }
 
 namespace {
-
-// Milliseconds since the kernel started this process (its start time has the kernel's
-// clock-tick resolution): the first frame's delay as a player sees it, loading included.
-double MillisecondsSinceProcessStart() {
-    std::ifstream stat("/proc/self/stat");
-    std::string text((std::istreambuf_iterator<char>(stat)), std::istreambuf_iterator<char>());
-    const std::size_t nameEnd = text.rfind(')');
-    if (nameEnd == std::string::npos)
-        return 0.0;
-    // The command name may hold spaces; the fields after it are plain numbers.
-    std::istringstream fields(text.substr(nameEnd + 1));
-    std::string field;
-    double startTicks = 0.0;
-    for (int index = 3; index <= 22 && fields >> field; ++index)
-        if (index == 22)
-            startTicks = static_cast<double>(std::strtoull(field.c_str(), nullptr, 10));
-    timespec now{};
-    clock_gettime(CLOCK_BOOTTIME, &now);
-    const double started = startTicks / static_cast<double>(sysconf(_SC_CLK_TCK));
-    const double nowSeconds = static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) / 1e9;
-    return (nowSeconds - started) * 1000.0;
-}
 
 bool Set(const char* name) {
     const char* value = std::getenv(name);

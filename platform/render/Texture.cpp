@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <climits>
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
 #include <stdexcept>
 
@@ -31,11 +32,20 @@ Texture::Texture(int width, int height, std::string name)
     : width(width), height(height), name(std::move(name)) {
     if (width <= 0 || height <= 0)
         throw std::invalid_argument("a texture needs a positive size");
-    pixels = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
-    if (pixels == nullptr)
+    // Zeroed memory from the system: the parts of a large texture that nothing paints into
+    // (most of a fresh atlas page) take no memory until they are written.
+    const std::size_t pitch = static_cast<std::size_t>(width) * 4u;
+    storage = std::calloc(static_cast<std::size_t>(height), pitch);
+    if (storage == nullptr)
+        throw std::runtime_error("cannot make texture pixels of " + std::to_string(width) + " x " +
+                                 std::to_string(height));
+    pixels = SDL_CreateRGBSurfaceWithFormatFrom(storage, width, height, 32, static_cast<int>(pitch),
+                                                SDL_PIXELFORMAT_RGBA32);
+    if (pixels == nullptr) {
+        std::free(storage);
         throw std::runtime_error(std::string("cannot make texture pixels: ") + SDL_GetError());
+    }
     SDL_SetSurfaceBlendMode(pixels, SDL_BLENDMODE_NONE);
-    SDL_FillRect(pixels, nullptr, 0);
     dirty = {0, 0, width, height};
 }
 
@@ -43,6 +53,12 @@ Texture::~Texture() {
     Unbind();
     if (pixels != nullptr)
         SDL_FreeSurface(pixels);
+    std::free(storage);
+}
+
+void Texture::SampleOnlyWherePainted() {
+    paintedOnly = true;
+    dirty = painted;
 }
 
 std::unique_ptr<Texture> Texture::FromFile(const std::string& path) {
@@ -108,6 +124,10 @@ void Texture::Paste(SDL_Surface* source, int x, int y) {
     Invalidate({x, y, source->w, source->h});
 }
 
+RectI Texture::WholeUpload() const {
+    return paintedOnly ? painted : RectI{0, 0, width, height};
+}
+
 void Texture::Invalidate(const RectI& area) {
     const int x = std::max(area.x, 0);
     const int y = std::max(area.y, 0);
@@ -115,6 +135,7 @@ void Texture::Invalidate(const RectI& area) {
     if (clipped.Empty())
         return;
     dirty = Union(dirty, clipped);
+    painted = Union(painted, clipped);
     ++version;
 }
 
@@ -133,17 +154,21 @@ Texture* Texture::Variant(std::uint16_t id, Rgba8 (*function)(Rgba8)) {
         found = &variants.back();
     }
     Texture& made = *found->texture;
-    for (int row = 0; row < height; ++row) {
+    // Only what is painted can be drawn from, of this texture and so of its variant.
+    const RectI area = paintedOnly ? painted : RectI{0, 0, width, height};
+    if (paintedOnly)
+        made.SampleOnlyWherePainted();
+    for (int row = area.y; row < area.Bottom(); ++row) {
         const auto* from = static_cast<const Rgba8*>(
             static_cast<const void*>(static_cast<const std::uint8_t*>(pixels->pixels) +
                                      static_cast<std::ptrdiff_t>(row) * pixels->pitch));
         auto* to =
             static_cast<Rgba8*>(static_cast<void*>(static_cast<std::uint8_t*>(made.pixels->pixels) +
                                                    static_cast<std::ptrdiff_t>(row) * made.pixels->pitch));
-        for (int column = 0; column < width; ++column)
+        for (int column = area.x; column < area.Right(); ++column)
             to[column] = function(from[column]);
     }
-    made.Invalidate({0, 0, width, height});
+    made.Invalidate(area);
     found->function = function;
     found->madeFrom = version;
     return &made;
@@ -164,7 +189,7 @@ SDL_Texture* Texture::Bind(RenderDevice& on) {
         SDL_SetTextureScaleMode(handle, SDL_ScaleModeLinear);
         device = &on;
         on.Track(this);
-        dirty = {0, 0, width, height};
+        dirty = WholeUpload();
     }
     if (!dirty.Empty()) {
         const SDL_Rect area{dirty.x, dirty.y, dirty.w, dirty.h};
@@ -186,7 +211,7 @@ void Texture::Unbind() {
     handle = nullptr;
     device = nullptr;
     if (pixels != nullptr)
-        dirty = {0, 0, width, height};
+        dirty = WholeUpload();
 }
 
 void Texture::DeviceLost() {
@@ -195,7 +220,7 @@ void Texture::DeviceLost() {
     handle = nullptr;
     device = nullptr;
     if (pixels != nullptr)
-        dirty = {0, 0, width, height};
+        dirty = WholeUpload();
 }
 
 Image Texture::ReadImage() const {

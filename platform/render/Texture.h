@@ -54,6 +54,10 @@ public:
     void Paste(SDL_Surface* source, int x, int y);
     /// Says that the CPU pixels of `area` changed and must be uploaded again.
     void Invalidate(const RectI& area);
+    /// Promises that nothing is ever drawn from outside the areas invalidated so far and
+    /// from now on: a new device texture then receives only those areas, and the rest of
+    /// it keeps whatever the device put there. Atlas pages, which are mostly empty, use it.
+    void SampleOnlyWherePainted();
     /// The CPU pixels as an image (rows from the top); empty for a render target.
     Image ReadImage() const;
     /// The colour at normalised coordinates (u from the left, v from the bottom), blended
@@ -77,15 +81,21 @@ private:
     void Unbind();
     /// The device goes away before the texture: drop the handle without telling it.
     void DeviceLost();
+    /// What a fresh device texture must receive.
+    RectI WholeUpload() const;
 
     int width;
     int height;
     bool target = false;
     std::string name;
+    void* storage = nullptr;
     SDL_Surface* pixels = nullptr;
     RenderDevice* device = nullptr;
     SDL_Texture* handle = nullptr;
     RectI dirty;
+    /// Every area invalidated since the texture was made.
+    RectI painted;
+    bool paintedOnly = false;
     std::uint32_t version = 0;
 
     struct Derived {

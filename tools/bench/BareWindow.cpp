@@ -6,39 +6,8 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <ctime>
-#include <fstream>
-#include <iterator>
-#include <sstream>
-#include <string>
 
-#include <unistd.h>
-
-namespace {
-
-// Milliseconds since the kernel started this process (its start time has the kernel's
-// clock-tick resolution).
-double MillisecondsSinceProcessStart() {
-    std::ifstream stat("/proc/self/stat");
-    std::string text((std::istreambuf_iterator<char>(stat)), std::istreambuf_iterator<char>());
-    // The command name may hold spaces; the fields after it are plain numbers.
-    const std::size_t nameEnd = text.rfind(')');
-    if (nameEnd == std::string::npos)
-        return 0.0;
-    std::istringstream fields(text.substr(nameEnd + 1));
-    std::string field;
-    unsigned long long startTicks = 0;
-    for (int index = 3; index <= 22 && fields >> field; ++index)
-        if (index == 22)
-            startTicks = std::stoull(field);
-    timespec now{};
-    clock_gettime(CLOCK_BOOTTIME, &now);
-    const double started = static_cast<double>(startTicks) / static_cast<double>(sysconf(_SC_CLK_TCK));
-    const double nowSeconds = static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) / 1e9;
-    return (nowSeconds - started) * 1000.0;
-}
-
-}  // namespace
+#include "platform/host/ProcessClock.h"
 
 int main() {
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
@@ -79,7 +48,8 @@ int main() {
     SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
     SDL_RenderClear(renderer);
     SDL_RenderPresent(renderer);
-    std::printf("first frame presented %.1f ms after the process started\n", MillisecondsSinceProcessStart());
+    std::printf("first frame presented %.1f ms after the process started\n",
+                Engine::MillisecondsSinceProcessStart());
     SDL_DestroyRenderer(renderer);
     SDL_DestroyWindow(window);
     SDL_Quit();

@@ -264,12 +264,18 @@ AtlasRegion Atlas::Place(SDL_Surface* image) {
             overflowed = true;
         auto texture =
             std::make_unique<Texture>(pageSize, pageSize, "atlas page " + std::to_string(pages.size()));
+        texture->SampleOnlyWherePainted();
         pages.push_back(PageSlot{std::move(texture), SkylinePacker(pageSize, pageSize)});
         page = &pages.back();
         spot = page->packer.Insert(width, height);
     }
     const RectI rect{spot->x + kPadding, spot->y + kPadding, image->w, image->h};
+    // The padding is sampled by filtering at the image's edges: it is cleared of whatever an
+    // earlier start left there, and uploaded with the image.
+    const SDL_Rect padded{spot->x, spot->y, spot->w, spot->h};
+    SDL_FillRect(page->texture->Surface(), &padded, 0);
     page->texture->Paste(image, rect.x, rect.y);
+    page->texture->Invalidate(*spot);
     const auto size = static_cast<float>(pageSize);
     return AtlasRegion{page->texture.get(), rect,
                        RectF{static_cast<float>(rect.x) / size, static_cast<float>(rect.y) / size,
@@ -298,14 +304,12 @@ void Atlas::BeginFrame() {
 void Atlas::Clear() {
     rasters.clear();
     white.reset();
-    // Pages within the budget are kept and wiped, so their device textures stay.
+    // Pages within the budget are kept, so their device textures stay; what was on them is
+    // never drawn again, and each new placement clears its own area.
     if (static_cast<int>(pages.size()) > pageBudget)
         pages.erase(pages.begin() + pageBudget, pages.end());
-    for (PageSlot& page : pages) {
+    for (PageSlot& page : pages)
         page.packer.Reset();
-        SDL_FillRect(page.texture->Surface(), nullptr, 0);
-        page.texture->Invalidate({0, 0, pageSize, pageSize});
-    }
     overflowed = false;
     ++generation;
 }

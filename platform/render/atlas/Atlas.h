@@ -109,7 +109,8 @@ public:
 
     /// Starts afresh if the pages ran over their budget; the frame loop calls it.
     void BeginFrame();
-    /// Drops every page and raster; references taken before become invalid.
+    /// Drops every raster, and the pages over the budget; references taken before become
+    /// invalid.
     void Clear();
     /// Counts fresh starts, so that caches of regions (glyphs) know when to drop theirs.
     std::uint32_t Generation() const { return generation; }

@@ -156,6 +156,36 @@ TEST_F(AtlasTest, OverflowAddsPagesThenStartsAfreshAtTheNextFrame) {
     SDL_FreeSurface(glyph);
 }
 
+TEST_F(AtlasTest, AfterAFreshStartEachNewPlacementClearsItsPadding) {
+    Atlas atlas(root.string(), 64, 1);
+    SDL_Surface* big = SDL_CreateRGBSurfaceWithFormat(0, 40, 40, 32, SDL_PIXELFORMAT_RGBA32);
+    SDL_FillRect(big, nullptr, SDL_MapRGBA(big->format, 255, 0, 0, 255));
+    const AtlasRegion first = atlas.Place(big);
+    atlas.Place(big);
+    atlas.Place(big);
+    EXPECT_EQ(atlas.PageCount(), 3);
+    atlas.BeginFrame();
+    ASSERT_EQ(atlas.PageCount(), 1);
+    // A smaller image where the red one was: filtering at its edges reads the padding, which
+    // must not show the red left behind.
+    SDL_Surface* small = SDL_CreateRGBSurfaceWithFormat(0, 10, 10, 32, SDL_PIXELFORMAT_RGBA32);
+    SDL_FillRect(small, nullptr, SDL_MapRGBA(small->format, 0, 0, 255, 255));
+    const AtlasRegion second = atlas.Place(small);
+    EXPECT_EQ(second.page, first.page);
+    EXPECT_EQ(PagePixel(second, 0.5f, 0.5f), (Rgba8{0, 0, 255, 255}));
+    SDL_Surface* page = second.page->Surface();
+    for (int offset : {-2, -1}) {
+        for (const auto& [x, y] : {std::pair{second.rect.x + offset, second.rect.y + 5},
+                                   std::pair{second.rect.Right() - 1 - offset, second.rect.y + 5},
+                                   std::pair{second.rect.x + 5, second.rect.Bottom() - 1 - offset}}) {
+            const auto* texel = static_cast<const std::uint8_t*>(page->pixels) + y * page->pitch + x * 4;
+            EXPECT_EQ(texel[3], 0) << x << "," << y;
+        }
+    }
+    SDL_FreeSurface(small);
+    SDL_FreeSurface(big);
+}
+
 TEST_F(AtlasTest, SlicedTiledAndFlippedSpritesDrawAsTheyShould) {
     Atlas atlas(root.string(), 512);
     const AtlasSprite& frame = atlas.Get(atlas.Find("art/frame.svg"), 100.0f);
