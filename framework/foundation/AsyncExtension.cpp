@@ -6,16 +6,7 @@
 namespace Korvo {
 
 AsyncExtension::HookLists& AsyncExtension::Hooks() {
-    static HookLists lists;
-    static bool hooked = false;
-    if (!hooked) {
-        hooked = true;
-        Engine::World::AddResetHook([] {
-            lists = HookLists();
-            hooked = false;
-        });
-    }
-    return lists;
+    return Engine::WorldState<HookLists>::Get();
 }
 
 double AsyncExtension::Now() {

@@ -27,17 +27,9 @@ public:
 private:
     struct State {
         std::unique_ptr<Base> backEnd;
-        bool hooked = false;
     };
 
-    static State& Held() {
-        static State state;
-        if (!state.hooked) {
-            state.hooked = true;
-            Engine::World::AddResetHook([] { Held() = State{}; });
-        }
-        return state;
-    }
+    static State& Held() { return Engine::WorldState<State>::Get(); }
 };
 
 }  // namespace Korvo

@@ -32,16 +32,10 @@ struct State {
     std::string currencyCode;
     std::string timeZoneId;
     std::map<std::string, FramePattern, std::less<>> patterns;
-    bool hooked = false;
 };
 
 State& TheState() {
-    static State state;
-    if (!state.hooked) {
-        state.hooked = true;
-        Engine::World::AddResetHook([] { TheState() = State{}; });
-    }
-    return state;
+    return Engine::WorldState<State>::Get();
 }
 
 constexpr char kHexUpper[] = "0123456789ABCDEF";

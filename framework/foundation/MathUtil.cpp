@@ -16,19 +16,17 @@ namespace {
 struct Generator {
     std::mt19937_64 engine;
     std::int32_t seed = 6;
-};
 
-Generator& State() {
-    static std::optional<Generator> state;
-    if (!state) {
-        state.emplace();
+    Generator() {
         double local =
             Engine::Clock::NowUnixSecondsPrecise() + static_cast<double>(Engine::Clock::LocalOffsetSeconds());
         auto ticks = static_cast<std::int64_t>(std::floor(local * 1e7));
-        state->engine.seed(static_cast<std::uint64_t>(static_cast<std::uint32_t>(ticks) & 0xFFFFu));
-        Engine::World::AddResetHook([] { state.reset(); });
+        engine.seed(static_cast<std::uint64_t>(static_cast<std::uint32_t>(ticks) & 0xFFFFu));
     }
-    return *state;
+};
+
+Generator& State() {
+    return Engine::WorldState<Generator>::Get();
 }
 
 constexpr float degToRad = 0.017453292f;

@@ -20,12 +20,7 @@ struct Caches {
 };
 
 Caches& State() {
-    static std::optional<Caches> caches;
-    if (!caches) {
-        caches.emplace();
-        Engine::World::AddResetHook([] { caches.reset(); });
-    }
-    return *caches;
+    return Engine::WorldState<Caches>::Get();
 }
 
 std::vector<std::string_view> Split(std::string_view text, char separator) {

@@ -21,16 +21,10 @@ struct Counters {
 
 struct StoreState {
     std::optional<Counters> counters;
-    bool hooked = false;
 };
 
 StoreState& State() {
-    static StoreState state;
-    if (!state.hooked) {
-        state.hooked = true;
-        Engine::World::AddResetHook([] { State() = StoreState{}; });
-    }
-    return state;
+    return Engine::WorldState<StoreState>::Get();
 }
 
 Counters& Loaded() {

@@ -24,16 +24,7 @@ struct Shared {
 };
 
 Shared& State() {
-    static Shared shared;
-    static bool hooked = false;
-    if (!hooked) {
-        hooked = true;
-        Engine::World::AddResetHook([] {
-            shared = Shared();
-            hooked = false;
-        });
-    }
-    return shared;
+    return Engine::WorldState<Shared>::Get();
 }
 
 // Installed once for the process, by code that does not come and go with a world.

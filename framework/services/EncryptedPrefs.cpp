@@ -111,16 +111,7 @@ struct KeyState {
 };
 
 KeyState& State() {
-    static KeyState state;
-    static bool hooked = false;
-    if (!hooked) {
-        hooked = true;
-        Engine::World::AddResetHook([] {
-            State().privateKey.reset();
-            hooked = false;
-        });
-    }
-    return state;
+    return Engine::WorldState<KeyState>::Get();
 }
 
 }  // namespace

@@ -23,16 +23,7 @@ struct Catalogue {
 };
 
 Catalogue& State() {
-    static Catalogue catalogue;
-    static bool hooked = false;
-    if (!hooked) {
-        hooked = true;
-        Engine::World::AddResetHook([] {
-            catalogue = Catalogue();
-            hooked = false;
-        });
-    }
-    return catalogue;
+    return Engine::WorldState<Catalogue>::Get();
 }
 
 /// The weights of the entries, scaled down where their sum would not fit a 32-bit integer:

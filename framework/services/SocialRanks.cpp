@@ -9,16 +9,10 @@ struct RanksState {
     std::map<std::string, std::optional<SocialControl::UserRanks>> data;
     std::vector<SocialRanks::LeaderboardInfo> queue;
     bool running = false;
-    bool hooked = false;
 };
 
 RanksState& State() {
-    static RanksState state;
-    if (!state.hooked) {
-        state.hooked = true;
-        Engine::World::AddResetHook([] { State() = RanksState{}; });
-    }
-    return state;
+    return Engine::WorldState<RanksState>::Get();
 }
 
 }  // namespace

@@ -10,16 +10,10 @@ using Engine::Haptics;
 
 struct VibrationState {
     bool enabled = true;
-    bool hooked = false;
 };
 
 VibrationState& State() {
-    static VibrationState state;
-    if (!state.hooked) {
-        state.hooked = true;
-        Engine::World::AddResetHook([] { State() = VibrationState{}; });
-    }
-    return state;
+    return Engine::WorldState<VibrationState>::Get();
 }
 
 Haptics::Pattern PatternOf(VibrationStyle style) {

@@ -1,6 +1,7 @@
 #include "platform/animation/Animator.h"
 
 #include <cmath>
+#include <optional>
 
 #include "platform/animation/ClipTimeline.h"
 #include "platform/device/Log.h"
@@ -10,6 +11,36 @@
 namespace Engine {
 
 ENGINE_COMPONENT_ORDERED(Animator, 100);
+
+namespace {
+
+struct StateAt {
+    int layer;
+    int state;
+};
+
+// The first state, layer by layer (only `layer` when it is 0 or more), that `matches` takes
+// by its own name or by its path "layer.state".
+template <class Matches>
+std::optional<StateAt> FindState(const AnimatorController& controller, int layer, Matches matches) {
+    const auto& all = controller.Layers();
+    for (std::size_t l = 0; l < all.size(); ++l) {
+        if (layer >= 0 && static_cast<int>(l) != layer)
+            continue;
+        const auto& states = all[l].states;
+        for (std::size_t s = 0; s < states.size(); ++s) {
+            if (matches(states[s].name) || matches(all[l].name + "." + states[s].name))
+                return StateAt{static_cast<int>(l), static_cast<int>(s)};
+        }
+    }
+    return std::nullopt;
+}
+
+auto HashedAs(std::int32_t stateHash) {
+    return [stateHash](const std::string& name) { return Animator::StringToHash(name) == stateHash; };
+}
+
+}  // namespace
 
 bool AnimatorStateInfo::IsName(std::string_view name) const {
     std::int32_t hash = Animator::StringToHash(name);
@@ -127,18 +158,11 @@ void Animator::Enter(int layer, int state, float normalizedTime) {
 void Animator::Play(std::string_view stateName, int layer, float normalizedTime) {
     EnsureBuilt();
     if (built != nullptr) {
-        const auto& all = built->Layers();
-        for (std::size_t l = 0; l < all.size(); ++l) {
-            if (layer >= 0 && static_cast<int>(l) != layer)
-                continue;
-            const auto& states = all[l].states;
-            for (std::size_t s = 0; s < states.size(); ++s) {
-                if (states[s].name == stateName || all[l].name + "." + states[s].name == stateName) {
-                    Enter(static_cast<int>(l), static_cast<int>(s), normalizedTime);
-                    Pose(static_cast<int>(l));
-                    return;
-                }
-            }
+        if (auto at = FindState(*built, layer,
+                                [stateName](const std::string& name) { return name == stateName; })) {
+            Enter(at->layer, at->state, normalizedTime);
+            Pose(at->layer);
+            return;
         }
     }
     Log::Error("Animator on \"" + entity().Path() + "\" has no state \"" + std::string(stateName) + "\"");
@@ -147,19 +171,10 @@ void Animator::Play(std::string_view stateName, int layer, float normalizedTime)
 void Animator::Play(std::int32_t stateHash, int layer, float normalizedTime) {
     EnsureBuilt();
     if (built != nullptr) {
-        const auto& all = built->Layers();
-        for (std::size_t l = 0; l < all.size(); ++l) {
-            if (layer >= 0 && static_cast<int>(l) != layer)
-                continue;
-            const auto& states = all[l].states;
-            for (std::size_t s = 0; s < states.size(); ++s) {
-                if (StringToHash(states[s].name) == stateHash ||
-                    StringToHash(all[l].name + "." + states[s].name) == stateHash) {
-                    Enter(static_cast<int>(l), static_cast<int>(s), normalizedTime);
-                    Pose(static_cast<int>(l));
-                    return;
-                }
-            }
+        if (auto at = FindState(*built, layer, HashedAs(stateHash))) {
+            Enter(at->layer, at->state, normalizedTime);
+            Pose(at->layer);
+            return;
         }
     }
     Log::Error("Animator on \"" + entity().Path() + "\" has no state with hash " + std::to_string(stateHash));
@@ -169,12 +184,7 @@ bool Animator::HasState(int layer, std::int32_t stateHash) {
     EnsureBuilt();
     if (built == nullptr || layer < 0 || layer >= static_cast<int>(built->Layers().size()))
         return false;
-    const auto& data = built->Layers()[static_cast<std::size_t>(layer)];
-    for (const auto& state : data.states) {
-        if (StringToHash(state.name) == stateHash || StringToHash(data.name + "." + state.name) == stateHash)
-            return true;
-    }
-    return false;
+    return FindState(*built, layer, HashedAs(stateHash)).has_value();
 }
 
 Animator::Parameter* Animator::FindParameter(std::string_view name, AnimatorParameterType type, bool) {

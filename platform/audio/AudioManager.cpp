@@ -4,7 +4,6 @@
 #include <array>
 #include <cmath>
 #include <functional>
-#include <memory>
 #include <string_view>
 #include <unordered_map>
 
@@ -130,18 +129,8 @@ struct ManagerState {
     }
 };
 
-std::unique_ptr<ManagerState>& Holder() {
-    static std::unique_ptr<ManagerState> state;
-    return state;
-}
-
 ManagerState& State() {
-    auto& state = Holder();
-    if (!state) {
-        state = std::make_unique<ManagerState>();
-        World::AddResetHook([] { Holder().reset(); });
-    }
-    return *state;
+    return WorldState<ManagerState>::Get();
 }
 
 std::optional<std::size_t> FindIndex(const TextMap<std::size_t>& map, std::string_view key) {

@@ -10,16 +10,10 @@ namespace {
 
 struct State {
     std::string text;
-    bool hooked = false;
 };
 
 State& TheState() {
-    static State state;
-    if (!state.hooked) {
-        state.hooked = true;
-        World::AddResetHook([] { TheState() = State{}; });
-    }
-    return state;
+    return WorldState<State>::Get();
 }
 
 bool DesktopClipboard() {

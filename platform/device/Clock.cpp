@@ -13,21 +13,10 @@ struct ClockState {
     std::optional<double> pinned;
     std::function<double()> source;
     std::optional<std::int64_t> offset;
-    bool hooked = false;
 };
 
 ClockState& State() {
-    static ClockState state;
-    if (!state.hooked) {
-        state.hooked = true;
-        World::AddResetHook([] {
-            State().pinned.reset();
-            State().source = nullptr;
-            State().offset.reset();
-            State().hooked = false;
-        });
-    }
-    return state;
+    return WorldState<ClockState>::Get();
 }
 
 }  // namespace

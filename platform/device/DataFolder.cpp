@@ -17,16 +17,10 @@ constexpr const char* kFolderName = "tallyplunk";
 struct State {
     std::filesystem::path override;
     std::optional<std::filesystem::path> resolved;
-    bool hooked = false;
 };
 
 State& TheState() {
-    static State state;
-    if (!state.hooked) {
-        state.hooked = true;
-        World::AddResetHook([] { TheState() = State{}; });
-    }
-    return state;
+    return WorldState<State>::Get();
 }
 
 // A variable counts only when set to an absolute path; the base directory rules treat a

@@ -15,16 +15,10 @@ namespace {
 struct Overrides {
     std::optional<DeviceLocale::Locale> locale;
     std::string zone;
-    bool hooked = false;
 };
 
 Overrides& TheOverrides() {
-    static Overrides overrides;
-    if (!overrides.hooked) {
-        overrides.hooked = true;
-        World::AddResetHook([] { TheOverrides() = Overrides{}; });
-    }
-    return overrides;
+    return WorldState<Overrides>::Get();
 }
 
 bool IsAlpha(char c) {

@@ -8,16 +8,10 @@ namespace {
 struct Record {
     std::vector<Haptics::Pattern> played;
     int cancels = 0;
-    bool hooked = false;
 };
 
 Record& TheRecord() {
-    static Record record;
-    if (!record.hooked) {
-        record.hooked = true;
-        World::AddResetHook([] { TheRecord() = Record{}; });
-    }
-    return record;
+    return WorldState<Record>::Get();
 }
 
 }  // namespace

@@ -7,16 +7,10 @@ namespace {
 
 struct State {
     bool offline = false;
-    bool hooked = false;
 };
 
 State& TheState() {
-    static State state;
-    if (!state.hooked) {
-        state.hooked = true;
-        World::AddResetHook([] { TheState() = State{}; });
-    }
-    return state;
+    return WorldState<State>::Get();
 }
 
 }  // namespace

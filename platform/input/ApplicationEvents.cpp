@@ -1,7 +1,6 @@
 #include "platform/input/ApplicationEvents.h"
 
 #include <deque>
-#include <memory>
 
 #include "platform/scene/World.h"
 
@@ -14,18 +13,8 @@ struct ApplicationState {
     Signal<void(bool)> pause;
 };
 
-std::unique_ptr<ApplicationState>& Holder() {
-    static std::unique_ptr<ApplicationState> state;
-    return state;
-}
-
 ApplicationState& State() {
-    auto& state = Holder();
-    if (!state) {
-        state = std::make_unique<ApplicationState>();
-        World::AddResetHook([] { Holder().reset(); });
-    }
-    return *state;
+    return WorldState<ApplicationState>::Get();
 }
 
 }  // namespace

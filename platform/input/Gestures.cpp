@@ -1,7 +1,6 @@
 #include "platform/input/Gestures.h"
 
 #include <array>
-#include <memory>
 
 #include <glm/geometric.hpp>
 
@@ -21,18 +20,8 @@ struct GestureState {
     glm::vec2 lastTapStart{0.0f};
 };
 
-std::unique_ptr<GestureState>& Holder() {
-    static std::unique_ptr<GestureState> state;
-    return state;
-}
-
 GestureState& State() {
-    auto& state = Holder();
-    if (!state) {
-        state = std::make_unique<GestureState>();
-        World::AddResetHook([] { Holder().reset(); });
-    }
-    return *state;
+    return WorldState<GestureState>::Get();
 }
 
 Gesture Describe(const Touch& touch, GestureKind kind) {

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <array>
 #include <deque>
-#include <memory>
 #include <variant>
 
 #include <glm/geometric.hpp>
@@ -45,18 +44,8 @@ struct InputState {
     Signal<void()> touchPhase;
 };
 
-std::unique_ptr<InputState>& Holder() {
-    static std::unique_ptr<InputState> state;
-    return state;
-}
-
 InputState& State() {
-    auto& state = Holder();
-    if (!state) {
-        state = std::make_unique<InputState>();
-        World::AddResetHook([] { Holder().reset(); });
-    }
-    return *state;
+    return WorldState<InputState>::Get();
 }
 
 std::size_t Index(Key key) {

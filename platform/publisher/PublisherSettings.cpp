@@ -7,16 +7,10 @@ namespace {
 
 struct Holder {
     PublisherSettings settings;
-    bool hooked = false;
 };
 
 Holder& TheHolder() {
-    static Holder holder;
-    if (!holder.hooked) {
-        holder.hooked = true;
-        World::AddResetHook([] { TheHolder() = Holder{}; });
-    }
-    return holder;
+    return WorldState<Holder>::Get();
 }
 
 }  // namespace

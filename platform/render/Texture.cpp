@@ -203,15 +203,11 @@ SDL_Texture* Texture::Bind(RenderDevice& on) {
 }
 
 void Texture::Unbind() {
-    if (device != nullptr) {
+    // A handle is only ever made together with its device, so the rest is as when the
+    // device goes away.
+    if (device != nullptr)
         device->Forget(this);
-        if (handle != nullptr)
-            SDL_DestroyTexture(handle);
-    }
-    handle = nullptr;
-    device = nullptr;
-    if (pixels != nullptr)
-        dirty = WholeUpload();
+    DeviceLost();
 }
 
 void Texture::DeviceLost() {

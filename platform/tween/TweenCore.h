@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <type_traits>
 #include <variant>
 #include <vector>
 
@@ -33,6 +34,23 @@ struct Access {
 
 using Accessor = std::variant<std::monostate, Access<float>, Access<int>, Access<glm::vec2>,
                               Access<glm::vec3>, Access<glm::vec4>, Access<glm::quat>>;
+
+/// A value of any tweened kind in the four floats a record holds (a quaternion as x, y, z, w).
+template <class T>
+glm::vec4 Pack(const T& value) {
+    if constexpr (std::is_same_v<T, float>)
+        return glm::vec4(value, 0.0f, 0.0f, 0.0f);
+    else if constexpr (std::is_same_v<T, int>)
+        return glm::vec4(static_cast<float>(value), 0.0f, 0.0f, 0.0f);
+    else if constexpr (std::is_same_v<T, glm::vec2>)
+        return glm::vec4(value, 0.0f, 0.0f);
+    else if constexpr (std::is_same_v<T, glm::vec3>)
+        return glm::vec4(value, 0.0f);
+    else if constexpr (std::is_same_v<T, glm::quat>)
+        return glm::vec4(value.x, value.y, value.z, value.w);
+    else
+        return value;
+}
 
 /// A place on a sequence's timeline: a member tween, or a callback when `record` is none.
 struct Entry {

@@ -84,22 +84,6 @@ auto Killer(bool complete) {
 }
 
 template <class T>
-glm::vec4 Pack(T value) {
-    if constexpr (std::is_same_v<T, float>)
-        return glm::vec4(value, 0.0f, 0.0f, 0.0f);
-    else if constexpr (std::is_same_v<T, int>)
-        return glm::vec4(static_cast<float>(value), 0.0f, 0.0f, 0.0f);
-    else if constexpr (std::is_same_v<T, glm::vec2>)
-        return glm::vec4(value, 0.0f, 0.0f);
-    else if constexpr (std::is_same_v<T, glm::vec3>)
-        return glm::vec4(value, 0.0f);
-    else if constexpr (std::is_same_v<T, glm::quat>)
-        return glm::vec4(value.x, value.y, value.z, value.w);
-    else
-        return value;
-}
-
-template <class T>
 Tween MakeValue(std::function<T()> getter, std::function<void(T)> setter, T value, float duration,
                 bool from) {
     glm::vec4 current{0.0f};

@@ -25,22 +25,6 @@ glm::vec4 AsVec4(const glm::quat& q) {
     return glm::vec4(q.x, q.y, q.z, q.w);
 }
 
-template <class T>
-glm::vec4 Pack(const T& value) {
-    if constexpr (std::is_same_v<T, float>)
-        return glm::vec4(value, 0.0f, 0.0f, 0.0f);
-    else if constexpr (std::is_same_v<T, int>)
-        return glm::vec4(static_cast<float>(value), 0.0f, 0.0f, 0.0f);
-    else if constexpr (std::is_same_v<T, glm::vec2>)
-        return glm::vec4(value, 0.0f, 0.0f);
-    else if constexpr (std::is_same_v<T, glm::vec3>)
-        return glm::vec4(value, 0.0f);
-    else if constexpr (std::is_same_v<T, glm::quat>)
-        return AsVec4(value);
-    else
-        return value;
-}
-
 int ToInt(float value) {
     // Halves go to even, as everywhere in the engine; the range is clamped, never wrapped.
     const double rounded = std::nearbyint(static_cast<double>(value));

@@ -15,18 +15,12 @@ ENGINE_COMPONENT(ShakeDetector);
 
 namespace {
 
+struct Subscription {
+    std::vector<ShakeDetector::ShakeDetectedHandler> handlers;
+};
+
 std::vector<ShakeDetector::ShakeDetectedHandler>& Subscribers() {
-    static std::vector<ShakeDetector::ShakeDetectedHandler> subscribers;
-    // Reset hooks run once; the next use after a reset hooks again.
-    static bool hooked = false;
-    if (!hooked) {
-        hooked = true;
-        Engine::World::AddResetHook([] {
-            subscribers.clear();
-            hooked = false;
-        });
-    }
-    return subscribers;
+    return Engine::WorldState<Subscription>::Get().handlers;
 }
 
 std::string VectorText(glm::vec3 v) {

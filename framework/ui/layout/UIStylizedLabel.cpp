@@ -8,8 +8,8 @@ void UIStylizedLabel::Awake() {
     Engine::UILabel::Awake();
 }
 
-void UIStylizedLabel::Start() {
-    Engine::UILabel::Start();
+void UIStylizedLabel::OnInit() {
+    Engine::UILabel::OnInit();
 }
 
 }  // namespace Korvo

@@ -49,8 +49,7 @@ public:
 
 protected:
     void Awake() override;
-    /// The kit's init step: a rect places itself by its anchors when it starts.
-    void Start() override;
+    void OnInit() override;
 };
 
 }  // namespace Korvo

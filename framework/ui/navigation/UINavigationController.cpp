@@ -39,18 +39,8 @@ struct ClassState {
     CircularBuffer<std::string> sceneHistory{10};
 };
 
-std::unique_ptr<ClassState>& StateSlot() {
-    static std::unique_ptr<ClassState> state;
-    return state;
-}
-
 ClassState& Shared() {
-    auto& slot = StateSlot();
-    if (!slot) {
-        slot = std::make_unique<ClassState>();
-        Engine::World::AddResetHook([] { StateSlot().reset(); });
-    }
-    return *slot;
+    return Engine::WorldState<ClassState>::Get();
 }
 
 void DestroyPanelObject(UIPanelController& panel) {

@@ -12,18 +12,12 @@ ENGINE_COMPONENT(Outline3D);
 
 namespace {
 
+struct Shown {
+    Engine::Ref<Outline3D> current;
+};
+
 Engine::Ref<Outline3D>& Current() {
-    static Engine::Ref<Outline3D> current;
-    // Reset hooks run once; the next use after a reset hooks again.
-    static bool hooked = false;
-    if (!hooked) {
-        hooked = true;
-        Engine::World::AddResetHook([] {
-            current.Reset();
-            hooked = false;
-        });
-    }
-    return current;
+    return Engine::WorldState<Shown>::Get().current;
 }
 
 int MaskId() {

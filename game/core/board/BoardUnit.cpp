@@ -8,16 +8,10 @@ namespace {
 struct Counters {
     std::int32_t hash = 1;
     std::int32_t action = 1;
-    bool hooked = false;
 };
 
 Counters& TheCounters() {
-    static Counters counters;
-    if (!counters.hooked) {
-        counters.hooked = true;
-        Engine::World::AddResetHook([] { TheCounters() = Counters{}; });
-    }
-    return counters;
+    return Engine::WorldState<Counters>::Get();
 }
 
 }  // namespace

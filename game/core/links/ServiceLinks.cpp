@@ -7,16 +7,10 @@ namespace {
 
 struct Held {
     ServiceLinks links;
-    bool hooked = false;
 };
 
 Held& TheHeld() {
-    static Held held;
-    if (!held.hooked) {
-        held.hooked = true;
-        Engine::World::AddResetHook([] { TheHeld() = Held{}; });
-    }
-    return held;
+    return Engine::WorldState<Held>::Get();
 }
 
 }  // namespace

@@ -16,16 +16,10 @@ constexpr std::int32_t kLastChefReward = 1000;
 struct Table {
     std::unordered_map<std::int32_t, std::int32_t> rewardIdToSettingId;
     bool built = false;
-    bool hooked = false;
 };
 
 Table& TheTable() {
-    static Table table;
-    if (!table.hooked) {
-        table.hooked = true;
-        Engine::World::AddResetHook([] { TheTable() = Table{}; });
-    }
-    return table;
+    return Engine::WorldState<Table>::Get();
 }
 
 }  // namespace

@@ -44,17 +44,12 @@ std::string MakeLabel(std::int32_t level) {
 
 // Atlas lookups by folder and name; the resource folder may change between tests, so the
 // cache goes with the world.
+struct AtlasLookups {
+    std::map<std::string, Engine::Sprite*, std::less<>> sprites;
+};
+
 std::map<std::string, Engine::Sprite*, std::less<>>& AtlasCache() {
-    static std::map<std::string, Engine::Sprite*, std::less<>> cache;
-    static bool hooked = false;
-    if (!hooked) {
-        hooked = true;
-        Engine::World::AddResetHook([] {
-            cache.clear();
-            hooked = false;
-        });
-    }
-    return cache;
+    return Engine::WorldState<AtlasLookups>::Get().sprites;
 }
 
 Engine::Sprite* SearchArtSets(std::string_view atlas, std::string_view name) {

@@ -41,18 +41,8 @@ struct State {
     Material defaultMaterial;
 };
 
-std::unique_ptr<State>& Holder() {
-    static std::unique_ptr<State> state;
-    return state;
-}
-
 State& TheState() {
-    auto& state = Holder();
-    if (!state) {
-        state = std::make_unique<State>();
-        World::AddResetHook([] { Holder().reset(); });
-    }
-    return *state;
+    return WorldState<State>::Get();
 }
 
 std::string_view WithoutExtension(std::string_view path) {
@@ -161,8 +151,8 @@ void Graphics::Add(Renderer& renderer) {
 }
 
 void Graphics::Remove(Renderer& renderer) {
-    if (Holder())
-        Erase(Holder()->renderers, &renderer);
+    if (State* state = WorldState<State>::Find())
+        Erase(state->renderers, &renderer);
 }
 
 void Graphics::Add(Camera& camera) {
@@ -172,8 +162,8 @@ void Graphics::Add(Camera& camera) {
 }
 
 void Graphics::Remove(Camera& camera) {
-    if (Holder())
-        Erase(Holder()->cameras, &camera);
+    if (State* state = WorldState<State>::Find())
+        Erase(state->cameras, &camera);
 }
 
 }  // namespace Engine

@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <memory>
 #include <stdexcept>
 
 #include "platform/render/Texture.h"
@@ -19,17 +18,15 @@ namespace {
 
 // Lines are drawn from one white texel: the software renderer blends untextured
 // triangles wrongly.
-Texture& WhiteTexel() {
-    static std::unique_ptr<Texture> white;
-    if (!white) {
-        white = std::make_unique<Texture>(1, 1, "line white");
-        SDL_Surface* pixels = white->Surface();
+struct WhiteTexel {
+    Texture texture{1, 1, "line white"};
+
+    WhiteTexel() {
+        SDL_Surface* pixels = texture.Surface();
         SDL_FillRect(pixels, nullptr, SDL_MapRGBA(pixels->format, 255, 255, 255, 255));
-        white->Invalidate({0, 0, 1, 1});
-        World::AddResetHook([] { white.reset(); });
+        texture.Invalidate({0, 0, 1, 1});
     }
-    return *white;
-}
+};
 
 Color Mix(const Color& a, const Color& b, float t) {
     return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t, a.a + (b.a - a.a) * t};
@@ -118,7 +115,7 @@ void LineRenderer::Draw(RenderPass& pass) {
         }
         quads.push_back(quad);
     }
-    pass.list.AddQuads(&WhiteTexel(), DrawState(), KeyFor(pass), quads, pass.clip);
+    pass.list.AddQuads(&WorldState<WhiteTexel>::Get().texture, DrawState(), KeyFor(pass), quads, pass.clip);
 }
 
 }  // namespace Engine

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <climits>
 #include <exception>
-#include <memory>
 #include <vector>
 
 #include "platform/device/Log.h"
@@ -30,18 +29,8 @@ struct State {
     SceneRenderer::FrameStats stats;
 };
 
-std::unique_ptr<State>& Holder() {
-    static std::unique_ptr<State> state;
-    return state;
-}
-
 State& TheState() {
-    auto& state = Holder();
-    if (!state) {
-        state = std::make_unique<State>();
-        World::AddResetHook([] { Holder().reset(); });
-    }
-    return *state;
+    return WorldState<State>::Get();
 }
 
 bool Overlaps(const RectF& a, const RectF& b) {

@@ -162,6 +162,10 @@ void UIRect::OnEnable() {
 }
 
 void UIRect::Start() {
+    OnInit();
+}
+
+void UIRect::OnInit() {
     if (updateAnchors == AnchorUpdate::OnStart)
         UpdateAnchors();
 }

@@ -101,11 +101,15 @@ public:
 
     bool WantsUpdates() const override { return true; }
     void OnEnable() override;
-    void Start() override;
+    /// Runs the init step; a rect's own start-up belongs in `OnInit`.
+    void Start() final;
     void LateUpdate() override;
     void Draw(RenderPass&) override {}
 
 protected:
+    /// The rect's init step, once, when it first starts. The base places the rect by its
+    /// anchors when they update on start; an override calls it.
+    virtual void OnInit();
     /// Places the rect at the given sides in its parent's local space. The base moves the
     /// transform to the left and bottom sides; sized rects override it.
     virtual void SetSides(float left, float bottom, float right, float top, bool horizontal, bool vertical);

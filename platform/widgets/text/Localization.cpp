@@ -1,7 +1,6 @@
 #include "platform/widgets/text/Localization.h"
 
 #include <map>
-#include <memory>
 
 #include "platform/device/Log.h"
 #include "platform/scene/Resources.h"
@@ -21,12 +20,7 @@ struct Dictionary {
 };
 
 Dictionary& State() {
-    static std::unique_ptr<Dictionary> state;
-    if (!state) {
-        state = std::make_unique<Dictionary>();
-        World::AddResetHook([] { state.reset(); });
-    }
-    return *state;
+    return WorldState<Dictionary>::Get();
 }
 
 Dictionary& Loaded() {

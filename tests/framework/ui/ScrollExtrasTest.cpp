@@ -6,6 +6,7 @@
 #include "framework/ui/layout/UIFollowPosition.h"
 #include "framework/ui/layout/UIGridReposition.h"
 #include "framework/ui/layout/UIRoundSprite.h"
+#include "framework/ui/layout/UIStylizedLabel.h"
 #include "framework/ui/layout/UIToggledComponents2.h"
 #include "framework/ui/scroll/ScrollViewItemBase.h"
 #include "framework/ui/scroll/UIScrollViewSFX.h"
@@ -201,6 +202,27 @@ TEST_F(ScrollExtrasTest, AGridRepositionerLaysOutTwiceAndRests) {
     again->SetEnabled(true);
     again->Reposition();
     EXPECT_NE(made.Find("b")->transform().localPosition(), glm::vec3(999, 999, 0));
+}
+
+}  // namespace
+}  // namespace Korvo
+
+namespace Korvo {
+namespace {
+
+TEST_F(ScrollExtrasTest, AStylizedLabelPlacesItselfByItsAnchorsOnceWhenItStarts) {
+    Entity& boxEntity = Entity::Create("box", panel);
+    auto& box = boxEntity.AddComponent<Engine::UIWidget>();
+    box.width = 400.0f;
+    auto& label = Entity::Create("label", panel).AddComponent<UIStylizedLabel>();
+    label.leftAnchor = {Engine::Ref<Entity>(&boxEntity), false, 0.0f, 10.0f};
+    label.rightAnchor = {Engine::Ref<Entity>(&boxEntity), false, 1.0f, -10.0f};
+    label.updateAnchors = Engine::UIRect::AnchorUpdate::OnStart;
+    Frames(1);
+    EXPECT_FLOAT_EQ(label.width, 380.0f) << "placed by its init step";
+    box.width = 600.0f;
+    Frames(1);
+    EXPECT_FLOAT_EQ(label.width, 380.0f) << "anchors that update on start are not followed later";
 }
 
 }  // namespace

@@ -384,3 +384,26 @@ TEST_F(SceneTest, AnExceptionInAStepIsLoggedAndTheLoopGoesOn) {
 
 }  // namespace
 }  // namespace Engine
+
+namespace Engine {
+namespace {
+
+TEST(WorldStateTest, AServicesStateIsMadeOnFirstUseAndEveryResetDropsIt) {
+    struct Counter {
+        int value = 0;
+    };
+    World::Reset();
+    EXPECT_EQ(WorldState<Counter>::Find(), nullptr) << "nothing is made before the first use";
+    WorldState<Counter>::Get().value = 3;
+    EXPECT_EQ(WorldState<Counter>::Find(), &WorldState<Counter>::Get());
+    for (int reset = 1; reset <= 2; ++reset) {  // the second reset needs the hook added again
+        World::Reset();
+        EXPECT_EQ(WorldState<Counter>::Find(), nullptr) << "reset " << reset;
+        EXPECT_EQ(WorldState<Counter>::Get().value, 0) << "reset " << reset;
+        WorldState<Counter>::Get().value = 5;
+    }
+    World::Reset();
+}
+
+}  // namespace
+}  // namespace Engine
