@@ -20,6 +20,15 @@
 
 #include <nlohmann/json.hpp>
 
+// Under callgrind (--collect-atstart=no) only the measured frames are counted; elsewhere the
+// toggles cost a few instructions. Without valgrind's header they are left out.
+#if __has_include(<valgrind/callgrind.h>)
+#include <valgrind/callgrind.h>
+#define BENCH_TOGGLE_COLLECT() CALLGRIND_TOGGLE_COLLECT
+#else
+#define BENCH_TOGGLE_COLLECT()
+#endif
+
 #include "framework/foundation/ObjectPool.h"
 #include "framework/ui/navigation/UINavigationController.h"
 #include "platform/scene/Resources.h"
@@ -79,7 +88,9 @@ public:
     void Frame(std::vector<double>* times, std::uint64_t* allocations = nullptr) {
         const std::uint64_t before = CountingAllocator::Count();
         const auto start = Clock::now();
+        BENCH_TOGGLE_COLLECT();
         Host().Step(1);
+        BENCH_TOGGLE_COLLECT();
         const auto took = Clock::now() - start;
         if (allocations != nullptr)
             *allocations = CountingAllocator::Count() - before;
