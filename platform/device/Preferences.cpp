@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <cerrno>
 #include <cstdint>
@@ -41,6 +42,8 @@ struct Store {
     std::string path;
     std::function<void(int)> commitProbe;
     bool hooked = false;
+    /// The commit's statements, prepared on the first commit and kept until the file closes.
+    std::array<sqlite3_stmt*, 5> statements{};
 };
 
 void ResetStore();
@@ -317,26 +320,63 @@ void BindValue(sqlite3_stmt* stmt, const Value& value) {
     }
 }
 
+// The statements a commit runs, by their place in the store's list.
+enum CommitStatement : std::size_t { kBegin, kCommit, kWipe, kUpsert, kErase };
+
+// The commit's statement `which`, prepared once per open file; throws DbError.
+sqlite3_stmt* Prepared(Store& store, CommitStatement which) {
+    static constexpr std::array<const char*, 5> sql{
+        "BEGIN IMMEDIATE", "COMMIT", "DELETE FROM prefs",
+        "INSERT OR REPLACE INTO prefs (key, type, value) VALUES (?1, ?2, ?3)", "DELETE FROM prefs WHERE key = ?1"};
+    sqlite3_stmt*& statement = store.statements[which];
+    if (statement == nullptr) {
+        const int code = sqlite3_prepare_v3(store.db, sql[which], -1, SQLITE_PREPARE_PERSISTENT, &statement, nullptr);
+        if (code != SQLITE_OK) {
+            sqlite3_finalize(statement);
+            statement = nullptr;
+            Fail(store.db, code, sql[which]);
+        }
+    }
+    return statement;
+}
+
+// Runs a prepared statement that returns no rows and leaves it ready to run again; throws
+// DbError.
+void Run(Store& store, sqlite3_stmt* statement) {
+    const int code = sqlite3_step(statement);
+    sqlite3_reset(statement);
+    sqlite3_clear_bindings(statement);
+    if (code != SQLITE_DONE && code != SQLITE_ROW)
+        Fail(store.db, code, sqlite3_sql(statement));
+}
+
+void FinalizeStatements(Store& store) {
+    for (sqlite3_stmt*& statement : store.statements) {
+        sqlite3_finalize(statement);
+        statement = nullptr;
+    }
+}
+
 // Writes the held writes as one transaction; throws DbError, after which nothing was written.
 void WritePending(Store& store) {
     sqlite3* db = store.db;
-    Exec(db, "BEGIN IMMEDIATE");
+    Run(store, Prepared(store, kBegin));
     try {
         if (store.wipePending)
-            Exec(db, "DELETE FROM prefs");
-        Statement upsert(db, "INSERT OR REPLACE INTO prefs (key, type, value) VALUES (?1, ?2, ?3)");
-        Statement erase(db, "DELETE FROM prefs WHERE key = ?1");
+            Run(store, Prepared(store, kWipe));
+        sqlite3_stmt* upsert = Prepared(store, kUpsert);
+        sqlite3_stmt* erase = Prepared(store, kErase);
         int written = 0;
         for (auto& [key, value] : store.pending) {
-            Statement& statement = value ? upsert : erase;
-            sqlite3_bind_text(statement.get(), 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
+            sqlite3_stmt* statement = value ? upsert : erase;
+            sqlite3_bind_text(statement, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
             if (value)
-                BindValue(statement.get(), *value);
-            statement.Run();
+                BindValue(statement, *value);
+            Run(store, statement);
             if (store.commitProbe)
                 store.commitProbe(++written);
         }
-        Exec(db, "COMMIT");
+        Run(store, Prepared(store, kCommit));
     } catch (...) {
         if (!sqlite3_get_autocommit(db))
             sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
@@ -394,6 +434,7 @@ void Preferences::Close() {
     if (store.db && (!store.pending.empty() || store.wipePending))
         Log::Error("Preferences: " + std::to_string(store.pending.size()) +
                    " unsaved writes are lost on closing: " + store.lastFailure.value_or(""));
+    FinalizeStatements(store);
     CloseDb(store.db);
     ReleaseLock(store.lockFd);
     store.path.clear();

@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <algorithm>
 #include <cctype>
 #include <charconv>
 #include <cmath>
@@ -197,23 +198,58 @@ void Atlas::Describe(SpriteId id, glm::vec2 pivot, const SpriteBorder& border, f
         info.pixelsPerUnit = pixelsPerUnit;
 }
 
-int Atlas::Bucket(float pixelHeight) {
+namespace {
+
+/// The quarter-octave step above the smallest bucket that `pixelHeight` rounds up to.
+int StepOf(float pixelHeight) {
     if (!(pixelHeight > kSmallestBucket))
-        return kSmallestBucket;
-    // Quarter-octave steps: the next step up is at most 19 % larger than asked for.
-    const float steps =
-        std::ceil(std::log2(pixelHeight / static_cast<float>(kSmallestBucket)) * 4.0f - 1e-4f);
-    const double size = kSmallestBucket * std::exp2(static_cast<double>(steps) / 4.0);
+        return 0;
+    return static_cast<int>(
+        std::ceil(std::log2(pixelHeight / static_cast<float>(kSmallestBucket)) * 4.0f - 1e-4f));
+}
+
+int BucketOfStep(int step) {
+    const double size = kSmallestBucket * std::exp2(static_cast<double>(step) / 4.0);
     return static_cast<int>(std::ceil(size - 1e-6));
 }
 
-const AtlasSprite& Atlas::Get(SpriteId id, float pixelHeight) {
+std::uint64_t RasterKey(SpriteId id, int bucket) {
+    return (static_cast<std::uint64_t>(id) << 32) | static_cast<std::uint32_t>(bucket);
+}
+
+}  // namespace
+
+int Atlas::Bucket(float pixelHeight) {
+    // Quarter-octave steps: the next step up is at most 19 % larger than asked for.
+    return BucketOfStep(StepOf(pixelHeight));
+}
+
+const AtlasSprite& Atlas::Get(SpriteId id, float pixelHeight, bool changing) {
     const SpriteInfo& info = Info(id);
-    const int bucket = info.vector ? Bucket(pixelHeight) : 0;
-    const std::uint64_t key = (static_cast<std::uint64_t>(id) << 32) | static_cast<std::uint32_t>(bucket);
-    if (const auto found = rasters.find(key); found != rasters.end())
+    if (!info.vector) {
+        if (const auto found = rasters.find(RasterKey(id, 0)); found != rasters.end())
+            return found->second;
+        return rasters.emplace(RasterKey(id, 0), Rasterise(id, 0)).first->second;
+    }
+    const int step = StepOf(pixelHeight);
+    if (const auto found = rasters.find(RasterKey(id, BucketOfStep(step))); found != rasters.end())
         return found->second;
-    return rasters.emplace(key, Rasterise(id, bucket)).first->second;
+    if (stepsMade.size() < id)
+        stepsMade.resize(id);
+    std::vector<int>& made = stepsMade[id - 1u];
+    if (changing) {
+        // Larger rasters first: drawn smaller they stay sharp.
+        for (const int near : {step + 1, step + 2, step - 1, step + 3, step + 4, step - 2})
+            if (std::find(made.begin(), made.end(), near) != made.end())
+                return rasters.at(RasterKey(id, BucketOfStep(near)));
+    }
+    // Art in motion is rasterised a little larger, so that the sizes it goes on through
+    // find this raster.
+    const int madeStep = changing ? step + 2 : step;
+    const int bucket = BucketOfStep(madeStep);
+    AtlasSprite sprite = Rasterise(id, bucket);
+    made.push_back(madeStep);
+    return rasters.emplace(RasterKey(id, bucket), sprite).first->second;
 }
 
 AtlasSprite Atlas::Rasterise(SpriteId id, int bucket) {
@@ -303,6 +339,7 @@ void Atlas::BeginFrame() {
 
 void Atlas::Clear() {
     rasters.clear();
+    stepsMade.clear();
     white.reset();
     // Pages within the budget are kept, so their device textures stay; what was on them is
     // never drawn again, and each new placement clears its own area.

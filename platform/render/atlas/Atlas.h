@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cmath>
 #include <cstdint>
 #include <deque>
 #include <memory>
@@ -68,6 +69,25 @@ struct AtlasSprite {
 
 using SpriteId = std::uint32_t;
 
+/// Tells whether a size that is asked for each frame is changing (an animation scaling
+/// something) or holds still, so that art in motion can be drawn from a raster at a nearby
+/// size instead of rasterising every size it passes through.
+class SizeMotion {
+public:
+    /// True when `size` differs from the last one given by more than rounding can make it
+    /// (false on the first call: what first shows is taken at its size); remembers `size`.
+    bool Moved(float size) {
+        const bool moved = seen && !(std::abs(size - last) <= 1e-4f * std::abs(size));
+        last = size;
+        seen = true;
+        return moved;
+    }
+
+private:
+    float last = 0.0f;
+    bool seen = false;
+};
+
 /// The shared atlas: SVG art rasterised at the size it is shown, PNGs, and the glyphs of
 /// every font, packed into a few large pages so that most of a frame draws from one
 /// texture and batches.
@@ -97,8 +117,11 @@ public:
     void Describe(SpriteId id, glm::vec2 pivot, const SpriteBorder& border, float pixelsPerUnit);
 
     /// The sprite rasterised for an on-screen height of `pixelHeight` (bitmaps keep their
-    /// own size). Throws std::runtime_error naming the file when rasterising fails.
-    const AtlasSprite& Get(SpriteId id, float pixelHeight);
+    /// own size). While the height is `changing` from frame to frame, a raster made before
+    /// at a nearby size (two steps smaller to four larger) is returned rather than a new one;
+    /// drawn scaled for a few frames of motion it is not told apart. Throws
+    /// std::runtime_error naming the file when rasterising fails.
+    const AtlasSprite& Get(SpriteId id, float pixelHeight, bool changing = false);
     /// The raster height that `pixelHeight` rounds up to.
     static int Bucket(float pixelHeight);
 
@@ -139,6 +162,8 @@ private:
     std::unordered_map<SpriteId, std::string> svgTexts;
     std::unordered_map<std::string, SpriteId> byPath;
     std::unordered_map<std::uint64_t, AtlasSprite> rasters;
+    /// The sizes each vector sprite has rasters at, as quarter-octave steps (index id - 1).
+    std::vector<std::vector<int>> stepsMade;
     std::optional<AtlasRegion> white;
 };
 

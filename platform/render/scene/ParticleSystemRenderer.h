@@ -28,6 +28,7 @@ public:
 
 private:
     std::vector<Quad> quads;
+    SizeMotion heightMotion;
     Ref<Sprite> sprite;
     std::string spriteName;
 };

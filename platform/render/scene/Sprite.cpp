@@ -8,8 +8,8 @@ const SpriteInfo& Sprite::Info() const {
     return Graphics::GetAtlas().Info(id);
 }
 
-const AtlasSprite& Sprite::Raster(float pixelHeight) const {
-    return Graphics::GetAtlas().Get(id, pixelHeight);
+const AtlasSprite& Sprite::Raster(float pixelHeight, bool changing) const {
+    return Graphics::GetAtlas().Get(id, pixelHeight, changing);
 }
 
 }  // namespace Engine

@@ -21,8 +21,9 @@ public:
     const SpriteInfo& Info() const;
     /// The size in world units at its pixels-per-unit.
     glm::vec2 WorldSize() const { return Info().WorldSize(); }
-    /// The raster for an on-screen height of `pixelHeight`; valid for this frame.
-    const AtlasSprite& Raster(float pixelHeight) const;
+    /// The raster for an on-screen height of `pixelHeight`; valid for this frame. While the
+    /// height is `changing` a raster at a nearby size may stand in (see Atlas::Get).
+    const AtlasSprite& Raster(float pixelHeight, bool changing = false) const;
 
 private:
     std::string name;

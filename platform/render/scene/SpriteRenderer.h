@@ -42,6 +42,7 @@ public:
 
 private:
     std::vector<Quad> quads;
+    SizeMotion heightMotion;
 };
 
 }  // namespace Engine

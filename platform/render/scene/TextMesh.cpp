@@ -93,7 +93,11 @@ void TextMesh::Draw(RenderPass& pass) {
     const float pixelScale = std::hypot(toWorldOutput.c, toWorldOutput.d);
     if (!(pixelScale > 0.0f))
         return;
-    Refresh(pixelScale);
+    // While the text is scaling, the layout made at the size it had keeps being drawn,
+    // scaled with it; it is set again at its own size once the scale holds still.
+    if (!scaleMotion.Moved(pixelScale) || !(layoutScale > 0.0f))
+        layoutScale = pixelScale;
+    Refresh(layoutScale);
     const auto [ax, ay] = AnchorOffset();
     // Layout units run down from the block's top left; local space runs up from the anchor.
     const Affine2D layoutToLocal{1.0f, 0.0f, 0.0f, -1.0f, -ax, ay};

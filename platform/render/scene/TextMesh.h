@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "platform/render/scene/ColorField.h"
+#include "platform/render/atlas/Atlas.h"
 #include "platform/render/scene/Renderer.h"
 #include "platform/render/text/TextLayout.h"
 
@@ -64,6 +65,9 @@ private:
     float setScale = 0.0f;
     std::uint32_t setGeneration = 0;
     bool isSet = false;
+    SizeMotion scaleMotion;
+    /// The pixel scale the drawn layout is made at.
+    float layoutScale = 0.0f;
 };
 
 }  // namespace Engine

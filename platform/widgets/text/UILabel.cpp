@@ -159,7 +159,11 @@ void UILabel::DrawLayout(UIDrawContext& context, const Affine2D& toOutput, const
 void UILabel::DrawWidget(UIDrawContext& context) {
     if (mText.empty())
         return;
-    Layout(context.pixelScale);
+    // While the label is scaling, the layout made at the size it had keeps being drawn,
+    // scaled with it; it is set again at its own size once the scale holds still.
+    if (!scaleMotion.Moved(context.pixelScale) || !(layoutScale > 0.0f))
+        layoutScale = context.pixelScale;
+    Layout(layoutScale);
     const RectF r = LocalRect();
     // Layout units run down from the box's top left; local units run up.
     const Affine2D layoutToLocal{1.0f, 0.0f, 0.0f, -1.0f, r.x, r.Bottom()};

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/render/atlas/Atlas.h"
 #include "platform/render/text/TextLayout.h"
 #include "platform/widgets/core/UIWidget.h"
 #include "platform/widgets/text/UIFont.h"
@@ -98,6 +99,9 @@ private:
         bool valid = false;
     };
     Inputs set;
+    SizeMotion scaleMotion;
+    /// The pixel scale the drawn layout is made at.
+    float layoutScale = 0.0f;
 };
 
 template <>

@@ -241,7 +241,8 @@ void UISprite::DrawWidget(UIDrawContext& context) {
     const SpriteInfo& info = shown->Info();
     // The raster is taken at the height the art's own pixels have on screen.
     const float artHeight = (type == Type::Sliced || type == Type::Tiled) ? info.height : height;
-    const AtlasSprite& raster = shown->Raster(std::max(1.0f, artHeight * context.pixelScale));
+    const float pixelHeight = std::max(1.0f, artHeight * context.pixelScale);
+    const AtlasSprite& raster = shown->Raster(pixelHeight, heightMotion.Moved(pixelHeight));
     drawingColour = context.colour;
     geometry.Clear();
     OnFill(geometry);

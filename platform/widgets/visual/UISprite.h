@@ -71,6 +71,7 @@ private:
 
     UIGeometry geometry;
     std::vector<Quad> quads;
+    SizeMotion heightMotion;
     mutable std::string resolvedPath;
     mutable Ref<Sprite> resolved;
 };

@@ -118,6 +118,35 @@ TEST_F(AtlasTest, SvgIsReadDescribedAndRasterisedPerSizeBucket) {
     EXPECT_FLOAT_EQ(uv.x * 512.0f, static_cast<float>(large.region.rect.x));
 }
 
+TEST_F(AtlasTest, ArtInMotionDrawsFromANearbyRasterAndSettlesAtItsOwnSize) {
+    Atlas atlas(root.string(), 512);
+    const SpriteId id = atlas.Find("art/box.svg");
+    const AtlasSprite& resting = atlas.Get(id, 64.0f);
+    EXPECT_EQ(resting.region.rect.h, 64);
+    // Growing or shrinking through nearby sizes reuses the raster there is.
+    for (float height : {40.0f, 50.0f, 70.0f, 90.0f})
+        EXPECT_EQ(&atlas.Get(id, height, true), &resting) << height;
+    // Far from it, art in motion gets a raster a little larger than asked, which the next
+    // sizes of a growth find.
+    const AtlasSprite& grown = atlas.Get(id, 200.0f, true);
+    EXPECT_GT(grown.region.rect.h, Atlas::Bucket(200.0f));
+    EXPECT_EQ(&atlas.Get(id, 230.0f, true), &grown);
+    // Once the size holds still the sprite is drawn from a raster of its own size.
+    const AtlasSprite& settled = atlas.Get(id, 90.0f);
+    EXPECT_EQ(settled.region.rect.h, Atlas::Bucket(90.0f));
+    EXPECT_NE(&settled, &resting);
+}
+
+TEST(SizeMotionTest, TellsAChangingSizeFromOneThatHolds) {
+    SizeMotion motion;
+    EXPECT_FALSE(motion.Moved(50.0f));  // what first shows is taken at its size
+    EXPECT_FALSE(motion.Moved(50.0f));
+    EXPECT_FALSE(motion.Moved(50.0f * (1.0f + 1e-6f)));  // rounding of a rotating transform
+    EXPECT_TRUE(motion.Moved(50.5f));
+    EXPECT_TRUE(motion.Moved(51.0f));
+    EXPECT_FALSE(motion.Moved(51.0f));
+}
+
 TEST_F(AtlasTest, BucketsRoundUpByAtMostAQuarterOctave) {
     int previous = 0;
     for (float height : {1.0f, 8.0f, 9.0f, 15.0f, 16.0f, 17.0f, 100.0f, 150.0f, 151.0f, 1000.0f}) {

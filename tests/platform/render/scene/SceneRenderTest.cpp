@@ -203,6 +203,26 @@ TEST_F(SceneRenderTest, TemplatesSetRendererFieldsAndMaterialsByName) {
     EXPECT_EQ(Pixel(42, 50), (Rgba8{255, 255, 255, 255}));
 }
 
+TEST_F(SceneRenderTest, TextInMotionKeepsItsGlyphsUntilItsScaleHolds) {
+    Entity& entity = Entity::Create("Score");
+    auto& text = entity.AddComponent<TextMesh>();
+    text.text = "8";
+    text.size = 2.0f;
+    SceneRenderer::DrawFrame(*device);
+    ASSERT_FALSE(text.Layout().quads.empty());
+    const RectF resting = text.Layout().quads.front().uv;
+    // While it grows, the glyph set at its resting size is drawn larger.
+    entity.transform().SetLocalScale({1.3f, 1.3f, 1.0f});
+    SceneRenderer::DrawFrame(*device);
+    entity.transform().SetLocalScale({1.6f, 1.6f, 1.0f});
+    SceneRenderer::DrawFrame(*device);
+    EXPECT_EQ(text.Layout().quads.front().uv, resting);
+    // Held at its new scale, it is set again with glyphs of that size.
+    SceneRenderer::DrawFrame(*device);
+    const RectF settled = text.Layout().quads.front().uv;
+    EXPECT_GT(settled.h, resting.h * 1.4f);
+}
+
 TEST_F(SceneRenderTest, ShadersTakeTheirValuesFromMaterialsAndPropertyBlocks) {
     Material flash;
     flash.name = "Flash";
