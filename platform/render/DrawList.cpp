@@ -91,15 +91,23 @@ void DrawList::AddQuads(Texture* texture, const DrawMaterial& material, const So
     Item& item = items[BeginItem(texture, material, key, clip)];
     const Rgba8 tint = ToRgba8(material.tint);
     const bool tinted = tint != Rgba8{};
+    // The lists grow once per call and are written in place.
+    const std::size_t firstVertex = vertices.size();
+    const std::size_t firstIndex = indices.size();
+    vertices.resize(firstVertex + quads.size() * 4u);
+    indices.resize(firstIndex + quads.size() * 6u);
+    Vertex* vertex = vertices.data() + firstVertex;
+    auto* index = indices.data() + firstIndex;
     int base = 0;
     for (const Quad& quad : quads) {
-        for (Vertex vertex : quad.corners) {
+        for (const Vertex& corner : quad.corners) {
+            *vertex = corner;
             if (tinted)
-                vertex.colour = Modulate(vertex.colour, tint);
-            vertices.push_back(vertex);
+                vertex->colour = Modulate(vertex->colour, tint);
+            ++vertex;
         }
         for (int corner : {0, 1, 2, 0, 2, 3})
-            indices.push_back(base + corner);
+            *index++ = base + corner;
         base += 4;
     }
     item.vertexCount = static_cast<std::uint32_t>(quads.size() * 4u);

@@ -42,17 +42,27 @@ glm::vec3 ToEuler(glm::quat q) {
 
 }  // namespace
 
+// Setting what a transform already holds (an anchor or a finished tween doing so each frame)
+// changes nothing, so it leaves the world matrices below it as they are.
+
 void Transform::SetLocalPosition(glm::vec3 value) {
+    if (value == localPos)
+        return;
     localPos = value;
     MarkDirty();
 }
 
 void Transform::SetLocalRotation(glm::quat value) {
-    localRot = glm::normalize(value);
+    value = glm::normalize(value);
+    if (value == localRot)
+        return;
+    localRot = value;
     MarkDirty();
 }
 
 void Transform::SetLocalScale(glm::vec3 value) {
+    if (value == localScl)
+        return;
     localScl = value;
     MarkDirty();
 }
@@ -75,7 +85,12 @@ const glm::mat4& Transform::LocalToWorld() const {
 }
 
 glm::mat4 Transform::WorldToLocal() const {
-    return glm::inverse(LocalToWorld());
+    const glm::mat4& toWorld = LocalToWorld();
+    if (inverseDirty) {
+        worldInverse = glm::inverse(toWorld);
+        inverseDirty = false;
+    }
+    return worldInverse;
 }
 
 glm::vec3 Transform::position() const {
@@ -245,6 +260,7 @@ std::uint64_t Transform::Version() const {
 void Transform::MarkDirty() {
     ++nextVersion;
     worldDirty = true;
+    inverseDirty = true;
     version = nextVersion;
     for (Transform* child : childList)
         child->MarkDirty();

@@ -75,6 +75,9 @@ private:
     std::vector<Transform*> childList;
     mutable glm::mat4 world{1.0f};
     mutable bool worldDirty = true;
+    /// The inverse of `world`, made when first asked for after a change.
+    mutable glm::mat4 worldInverse{1.0f};
+    mutable bool inverseDirty = true;
     std::uint64_t version = 1;
     mutable std::uint64_t parentVersionSeen = 0;
 };

@@ -115,7 +115,7 @@ Sprite* Graphics::LoadSprite(std::string_view path) {
     if (!file)
         return nullptr;
     const SpriteId id = state.atlas.Find(file->string());
-    state.sprites.push_back(std::make_unique<Sprite>(name, id));
+    state.sprites.push_back(std::make_unique<Sprite>(name, id, state.atlas.Info(id)));
     Sprite* sprite = state.sprites.back().get();
     state.spritesByPath.emplace(name, sprite);
     return sprite;

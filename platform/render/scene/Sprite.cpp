@@ -4,10 +4,6 @@
 
 namespace Engine {
 
-const SpriteInfo& Sprite::Info() const {
-    return Graphics::GetAtlas().Info(id);
-}
-
 const AtlasSprite& Sprite::Raster(float pixelHeight, bool changing) const {
     return Graphics::GetAtlas().Get(id, pixelHeight, changing);
 }

@@ -14,11 +14,13 @@ namespace Engine {
 /// type `Ref<Sprite>` load it by that name. Its raster lives in the shared atlas.
 class Sprite : public Object {
 public:
-    Sprite(std::string name, SpriteId id) : name(std::move(name)), id(id) {}
+    /// `info` is the atlas's description of sprite `id`, which lives as long as the atlas.
+    Sprite(std::string name, SpriteId id, const SpriteInfo& info)
+        : name(std::move(name)), id(id), info(&info) {}
 
     const std::string& GetName() const override { return name; }
     SpriteId Id() const { return id; }
-    const SpriteInfo& Info() const;
+    const SpriteInfo& Info() const { return *info; }
     /// The size in world units at its pixels-per-unit.
     glm::vec2 WorldSize() const { return Info().WorldSize(); }
     /// The raster for an on-screen height of `pixelHeight`; valid for this frame. While the
@@ -28,6 +30,7 @@ public:
 private:
     std::string name;
     SpriteId id;
+    const SpriteInfo* info;
 };
 
 }  // namespace Engine

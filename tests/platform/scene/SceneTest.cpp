@@ -388,6 +388,25 @@ TEST_F(SceneTest, AnExceptionInAStepIsLoggedAndTheLoopGoesOn) {
 namespace Engine {
 namespace {
 
+TEST_F(SceneTest, TransformsChangeOnlyWhenSetToSomethingNewAndInvertWithTheirParents) {
+    Entity& parent = Entity::Create("parent");
+    Entity& child = Entity::Create("child", &parent);
+    parent.transform().SetLocalPosition({1, 2, 0});
+    child.transform().SetLocalScale({2, 2, 1});
+    const std::uint64_t version = child.transform().Version();
+    // Putting back what is there (an anchor holding still) is no change below it.
+    parent.transform().SetLocalPosition({1, 2, 0});
+    child.transform().SetLocalScale({2, 2, 1});
+    child.transform().SetLocalRotation(glm::quat(1, 0, 0, 0));
+    EXPECT_EQ(child.transform().Version(), version);
+    EXPECT_EQ(child.transform().InverseTransformPoint({3, 4, 0}), glm::vec3(1, 1, 0));
+    // A parent that moves moves the inverse of everything below it.
+    parent.transform().SetLocalPosition({3, 2, 0});
+    EXPECT_NE(child.transform().Version(), version);
+    EXPECT_EQ(child.transform().InverseTransformPoint({3, 4, 0}), glm::vec3(0, 1, 0));
+    EXPECT_EQ(child.transform().TransformPoint({0, 1, 0}), glm::vec3(3, 4, 0));
+}
+
 TEST(WorldStateTest, AServicesStateIsMadeOnFirstUseAndEveryResetDropsIt) {
     struct Counter {
         int value = 0;
