@@ -11,8 +11,13 @@ std::uint8_t Channel(float value) {
         return 0;
     if (value >= 1.0f)
         return 255;
-    // nearbyint follows the default rounding mode: halves go to even.
-    return static_cast<std::uint8_t>(std::nearbyint(value * 255.0f));
+    // To the nearest, halves to even (as the default rounding mode has it), without a call
+    // into the maths library: the frame converts hundreds of colours.
+    const float scaled = value * 255.0f;
+    auto rounded = static_cast<unsigned>(scaled + 0.5f);
+    if (static_cast<float>(rounded) - scaled == 0.5f && (rounded & 1u) != 0)
+        --rounded;
+    return static_cast<std::uint8_t>(rounded);
 }
 
 std::uint8_t Product(std::uint8_t x, std::uint8_t y) {

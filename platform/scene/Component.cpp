@@ -39,6 +39,7 @@ void Component::SetEnabled(bool value) {
     if (isEnabled == value)
         return;
     isEnabled = value;
+    TreeChanged();
     SceneRuntime::EnabledChanged(*this);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -44,6 +45,12 @@ public:
     bool IsStarted() const { return started; }
     bool IsBeingDestroyed() const { return destroying; }
 
+    /// Counts changes to what the tree holds where: a component attached, switched on or
+    /// off or destroyed, an entity given another parent. What a component caches about the
+    /// components above it (the sorting group over a renderer) holds while this is unchanged.
+    static std::uint64_t TreeVersion() { return treeVersion; }
+    static void TreeChanged() { ++treeVersion; }
+
     /// The registered type of this component; null for a type that was never registered.
     const ComponentType* Type() const { return type; }
 
@@ -83,6 +90,7 @@ private:
 
     Entity* owner = nullptr;
     const ComponentType* type = nullptr;
+    static inline std::uint64_t treeVersion = 1;
     bool isEnabled = true;
     bool awoken = false;
     bool enableCalled = false;

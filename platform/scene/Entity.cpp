@@ -80,6 +80,7 @@ void Entity::Attach(std::unique_ptr<Component> component, const ComponentType* t
     added.owner = this;
     added.type = type;
     components.push_back(std::move(component));
+    Component::TreeChanged();
     SceneRuntime::Register(added);
     if (runLifecycle && !SceneRuntime::InBatch() && hierarchyActive)
         SceneRuntime::WakeOne(added);

@@ -227,6 +227,7 @@ void SceneRuntime::DestroyNow(Component& component) {
     if (!handle)
         return;
     component.destroying = true;
+    Component::TreeChanged();
     if (component.awoken)
         Guarded(component, "OnDestroy", &Component::OnDestroy);
     if (!handle)
@@ -265,6 +266,7 @@ void SceneRuntime::DestroyNow(Entity& entity) {
             if (component.destroying)
                 return;
             component.destroying = true;
+            Component::TreeChanged();
             if (component.awoken)
                 Guarded(component, "OnDestroy", &Component::OnDestroy);
         });

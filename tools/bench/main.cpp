@@ -76,6 +76,8 @@ class Bench {
 public:
     explicit Bench(const std::filesystem::path& folder) {
         options.dataFolder = folder.string();
+        // A fixed date, so that every run plays the same game (daily offers, timers).
+        options.now = 1798761600;  // 2027-01-01
         session = std::make_unique<Tools::DriverSession>(options, &Tools::TallyplunkProbe::StartGame);
         Tools::TallyplunkProbe::Install();
     }

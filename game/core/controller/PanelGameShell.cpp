@@ -10,6 +10,7 @@
 #include "framework/services/VibrationControl.h"
 #include "framework/ui/navigation/LoadingControllerBase.h"
 #include "framework/ui/navigation/UINavigationController.h"
+#include "framework/ui/tables/PanelTemplates.h"
 #include "game/cashreward/HalvorenSDK.h"
 #include "game/cashreward/HalvorenWidgetTimer.h"
 #include "game/core/PanelGameLoading.h"
@@ -116,6 +117,10 @@ Engine::Task<> PanelGame::DoCheckStart(Engine::Ref<PanelGame> self) {
     if (!self)
         co_return;
     self->FlowInit_Start();
+    // The popups of play are made from the panel table, which reads every panel's template:
+    // that is done while the loading panel still covers the board, not when the first popup
+    // opens in the middle of a turn.
+    (void)Korvo::PanelTemplates::instance();
     co_await Engine::WaitForEndOfFrame{};
     if (!self || !loading)
         co_return;

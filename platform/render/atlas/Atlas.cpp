@@ -224,7 +224,7 @@ int Atlas::Bucket(float pixelHeight) {
     return BucketOfStep(StepOf(pixelHeight));
 }
 
-const AtlasSprite& Atlas::Get(SpriteId id, float pixelHeight, bool changing) {
+const AtlasSprite& Atlas::Get(SpriteId id, float pixelHeight, SizeChange change) {
     const SpriteInfo& info = Info(id);
     if (!info.vector) {
         if (const auto found = rasters.find(RasterKey(id, 0)); found != rasters.end())
@@ -237,15 +237,14 @@ const AtlasSprite& Atlas::Get(SpriteId id, float pixelHeight, bool changing) {
     if (stepsMade.size() < id)
         stepsMade.resize(id);
     std::vector<int>& made = stepsMade[id - 1u];
-    if (changing) {
-        // Larger rasters first: drawn smaller they stay sharp.
-        for (const int near : {step + 1, step + 2, step - 1, step + 3, step + 4, step - 2})
+    if (change != SizeChange::Held) {
+        // The nearest first, larger before smaller: drawn smaller a raster stays sharp.
+        for (const int near : {step + 1, step - 1, step + 2, step + 3, step - 2, step + 4, step + 5, step - 3,
+                               step + 6, step + 7, step + 8})
             if (std::find(made.begin(), made.end(), near) != made.end())
                 return rasters.at(RasterKey(id, BucketOfStep(near)));
     }
-    // Art in motion is rasterised a little larger, so that the sizes it goes on through
-    // find this raster.
-    const int madeStep = changing ? step + 2 : step;
+    const int madeStep = change == SizeChange::Moving ? step + 2 : step;
     const int bucket = BucketOfStep(madeStep);
     AtlasSprite sprite = Rasterise(id, bucket);
     made.push_back(madeStep);

@@ -69,18 +69,32 @@ struct AtlasSprite {
 
 using SpriteId = std::uint32_t;
 
+/// How the size a sprite is drawn at stands to the last frame's.
+enum class SizeChange {
+    /// The same size as last frame: drawn from a raster of its own size.
+    Held,
+    /// Drawn for the first time: a raster at a nearby size may stand in for this frame;
+    /// if there is none, one of its own size is made.
+    First,
+    /// An animation is scaling it: a raster at a nearby size stands in, and when there is
+    /// none one a little larger is made, which the next sizes of a growth find.
+    Moving,
+};
+
 /// Tells whether a size that is asked for each frame is changing (an animation scaling
 /// something) or holds still, so that art in motion can be drawn from a raster at a nearby
 /// size instead of rasterising every size it passes through.
 class SizeMotion {
 public:
-    /// True when `size` differs from the last one given by more than rounding can make it
-    /// (false on the first call: what first shows is taken at its size); remembers `size`.
-    bool Moved(float size) {
-        const bool moved = seen && !(std::abs(size - last) <= 1e-4f * std::abs(size));
+    /// How `size` stands to the last one given (a difference within rounding holds);
+    /// remembers `size`.
+    SizeChange Next(float size) {
+        const SizeChange change = !seen                                             ? SizeChange::First
+                                  : std::abs(size - last) <= 1e-4f * std::abs(size) ? SizeChange::Held
+                                                                                    : SizeChange::Moving;
         last = size;
         seen = true;
-        return moved;
+        return change;
     }
 
 private:
@@ -117,11 +131,11 @@ public:
     void Describe(SpriteId id, glm::vec2 pivot, const SpriteBorder& border, float pixelsPerUnit);
 
     /// The sprite rasterised for an on-screen height of `pixelHeight` (bitmaps keep their
-    /// own size). While the height is `changing` from frame to frame, a raster made before
-    /// at a nearby size (two steps smaller to four larger) is returned rather than a new one;
-    /// drawn scaled for a few frames of motion it is not told apart. Throws
-    /// std::runtime_error naming the file when rasterising fails.
-    const AtlasSprite& Get(SpriteId id, float pixelHeight, bool changing = false);
+    /// own size). Unless the size is `Held`, a raster made before at a nearby size (three
+    /// steps smaller to eight larger) is returned rather than a new one; drawn scaled for a
+    /// few frames of motion it is not told apart. Throws std::runtime_error naming the file
+    /// when rasterising fails.
+    const AtlasSprite& Get(SpriteId id, float pixelHeight, SizeChange change = SizeChange::Held);
     /// The raster height that `pixelHeight` rounds up to.
     static int Bucket(float pixelHeight);
 

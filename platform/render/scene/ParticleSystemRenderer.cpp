@@ -36,7 +36,8 @@ void ParticleSystemRenderer::Draw(RenderPass& pass) {
     float largest = 0.0f;
     for (const Particle& particle : system->LiveParticles())
         largest = std::max(largest, system->CurrentSize(particle));
-    const AtlasSprite& raster = shown->Raster(largest * pixelsPerUnit, heightMotion.Moved(largest * pixelsPerUnit));
+    const AtlasSprite& raster =
+        shown->Raster(largest * pixelsPerUnit, heightMotion.Next(largest * pixelsPerUnit));
     const SpriteInfo& info = *raster.info;
     const float aspect = info.width / info.height;
     const RectF& uv = raster.region.uv;

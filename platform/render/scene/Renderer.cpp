@@ -39,13 +39,17 @@ SortKey Renderer::KeyFor(const RenderPass& pass) {
     SortKey key;
     key.camera = pass.cameraOrder;
     key.queue = EffectiveRenderQueue();
-    // The nearest enabled group on the way up; a short walk with no allocation.
-    const SortingGroup* in = nullptr;
-    for (const Entity* at = &entity(); at != nullptr && in == nullptr; at = at->parent()) {
-        const SortingGroup* candidate = ComponentLookup::Find<SortingGroup>(*at);
-        if (candidate != nullptr && candidate->enabled())
-            in = candidate;
+    // The nearest enabled group on the way up, looked for again only when the tree changed.
+    if (groupTreeVersion != TreeVersion()) {
+        group = nullptr;
+        for (const Entity* at = &entity(); at != nullptr && group == nullptr; at = at->parent()) {
+            const SortingGroup* candidate = ComponentLookup::Find<SortingGroup>(*at);
+            if (candidate != nullptr && candidate->enabled())
+                group = candidate;
+        }
+        groupTreeVersion = TreeVersion();
     }
+    const SortingGroup* in = group;
     const std::string& layerName = in != nullptr ? in->sortingLayer : sortingLayer;
     if (layerName != resolvedLayerName) {
         resolvedLayer = Graphics::SortingLayerValue(layerName);

@@ -93,6 +93,9 @@ private:
     MaterialPropertyBlock propertyBlock;
     std::string resolvedLayerName;
     int resolvedLayer = 0;
+    /// The sorting group above, as found when the tree had `groupTreeVersion`.
+    const SortingGroup* group = nullptr;
+    std::uint64_t groupTreeVersion = 0;
 };
 
 }  // namespace Engine

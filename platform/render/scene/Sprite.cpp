@@ -4,8 +4,8 @@
 
 namespace Engine {
 
-const AtlasSprite& Sprite::Raster(float pixelHeight, bool changing) const {
-    return Graphics::GetAtlas().Get(id, pixelHeight, changing);
+const AtlasSprite& Sprite::Raster(float pixelHeight, SizeChange change) const {
+    return Graphics::GetAtlas().Get(id, pixelHeight, change);
 }
 
 }  // namespace Engine

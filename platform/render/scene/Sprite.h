@@ -23,9 +23,9 @@ public:
     const SpriteInfo& Info() const { return *info; }
     /// The size in world units at its pixels-per-unit.
     glm::vec2 WorldSize() const { return Info().WorldSize(); }
-    /// The raster for an on-screen height of `pixelHeight`; valid for this frame. While the
-    /// height is `changing` a raster at a nearby size may stand in (see Atlas::Get).
-    const AtlasSprite& Raster(float pixelHeight, bool changing = false) const;
+    /// The raster for an on-screen height of `pixelHeight`; valid for this frame. Unless the
+    /// height is held, a raster at a nearby size may stand in (see Atlas::Get).
+    const AtlasSprite& Raster(float pixelHeight, SizeChange change = SizeChange::Held) const;
 
 private:
     std::string name;

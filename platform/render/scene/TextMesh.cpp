@@ -95,7 +95,7 @@ void TextMesh::Draw(RenderPass& pass) {
         return;
     // While the text is scaling, the layout made at the size it had keeps being drawn,
     // scaled with it; it is set again at its own size once the scale holds still.
-    if (!scaleMotion.Moved(pixelScale) || !(layoutScale > 0.0f))
+    if (scaleMotion.Next(pixelScale) != SizeChange::Moving || !(layoutScale > 0.0f))
         layoutScale = pixelScale;
     Refresh(layoutScale);
     const auto [ax, ay] = AnchorOffset();

@@ -161,7 +161,7 @@ void UILabel::DrawWidget(UIDrawContext& context) {
         return;
     // While the label is scaling, the layout made at the size it had keeps being drawn,
     // scaled with it; it is set again at its own size once the scale holds still.
-    if (!scaleMotion.Moved(context.pixelScale) || !(layoutScale > 0.0f))
+    if (scaleMotion.Next(context.pixelScale) != SizeChange::Moving || !(layoutScale > 0.0f))
         layoutScale = context.pixelScale;
     Layout(layoutScale);
     const RectF r = LocalRect();

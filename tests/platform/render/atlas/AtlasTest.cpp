@@ -125,12 +125,16 @@ TEST_F(AtlasTest, ArtInMotionDrawsFromANearbyRasterAndSettlesAtItsOwnSize) {
     EXPECT_EQ(resting.region.rect.h, 64);
     // Growing or shrinking through nearby sizes reuses the raster there is.
     for (float height : {40.0f, 50.0f, 70.0f, 90.0f})
-        EXPECT_EQ(&atlas.Get(id, height, true), &resting) << height;
+        EXPECT_EQ(&atlas.Get(id, height, SizeChange::Moving), &resting) << height;
     // Far from it, art in motion gets a raster a little larger than asked, which the next
     // sizes of a growth find.
-    const AtlasSprite& grown = atlas.Get(id, 200.0f, true);
+    const AtlasSprite& grown = atlas.Get(id, 200.0f, SizeChange::Moving);
     EXPECT_GT(grown.region.rect.h, Atlas::Bucket(200.0f));
-    EXPECT_EQ(&atlas.Get(id, 230.0f, true), &grown);
+    EXPECT_EQ(&atlas.Get(id, 230.0f, SizeChange::Moving), &grown);
+    // What shows for the first time borrows a nearby raster for that frame, and with none
+    // near gets one of its own size.
+    EXPECT_EQ(&atlas.Get(id, 30.0f, SizeChange::First), &resting);
+    EXPECT_EQ(atlas.Get(id, 10.0f, SizeChange::First).region.rect.h, Atlas::Bucket(10.0f));
     // Once the size holds still the sprite is drawn from a raster of its own size.
     const AtlasSprite& settled = atlas.Get(id, 90.0f);
     EXPECT_EQ(settled.region.rect.h, Atlas::Bucket(90.0f));
@@ -139,12 +143,12 @@ TEST_F(AtlasTest, ArtInMotionDrawsFromANearbyRasterAndSettlesAtItsOwnSize) {
 
 TEST(SizeMotionTest, TellsAChangingSizeFromOneThatHolds) {
     SizeMotion motion;
-    EXPECT_FALSE(motion.Moved(50.0f));  // what first shows is taken at its size
-    EXPECT_FALSE(motion.Moved(50.0f));
-    EXPECT_FALSE(motion.Moved(50.0f * (1.0f + 1e-6f)));  // rounding of a rotating transform
-    EXPECT_TRUE(motion.Moved(50.5f));
-    EXPECT_TRUE(motion.Moved(51.0f));
-    EXPECT_FALSE(motion.Moved(51.0f));
+    EXPECT_EQ(motion.Next(50.0f), SizeChange::First);
+    EXPECT_EQ(motion.Next(50.0f), SizeChange::Held);
+    EXPECT_EQ(motion.Next(50.0f * (1.0f + 1e-6f)), SizeChange::Held);  // rounding of a rotating transform
+    EXPECT_EQ(motion.Next(50.5f), SizeChange::Moving);
+    EXPECT_EQ(motion.Next(51.0f), SizeChange::Moving);
+    EXPECT_EQ(motion.Next(51.0f), SizeChange::Held);
 }
 
 TEST_F(AtlasTest, BucketsRoundUpByAtMostAQuarterOctave) {

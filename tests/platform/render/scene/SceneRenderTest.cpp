@@ -100,6 +100,31 @@ TEST_F(SceneRenderTest, SpritesSortByLayerAndOrderAndGroupsSortAsOne) {
     EXPECT_EQ(Pixel(77, 20), (Rgba8{255, 0, 0, 255}));
 }
 
+TEST_F(SceneRenderTest, ARendererSortsWithTheGroupAboveItAsTheTreeChanges) {
+    Entity& low = Entity::Create("low");
+    low.AddComponent<SortingGroup>().sortingOrder = 1;
+    Entity& high = Entity::Create("high");
+    high.AddComponent<SortingGroup>().sortingOrder = 2;
+    auto& red = Square("red", "Art/red", {3, 3, 0}, &low);
+    red.sortingOrder = 50;
+    auto& green = Square("green", "Art/green", {3.5f, 3, 0}, &high);
+    green.sortingOrder = -50;
+    const Rgba8 redInk{255, 0, 0, 255};
+    const Rgba8 greenInk{0, 255, 0, 255};
+    SceneRenderer::DrawFrame(*device);
+    EXPECT_EQ(Pixel(82, 20), greenInk) << "the higher group";
+    red.transform().SetParent(&high.transform());
+    SceneRenderer::DrawFrame(*device);
+    EXPECT_EQ(Pixel(82, 20), redInk) << "one group: the higher order";
+    auto& own = green.entity().AddComponent<SortingGroup>();
+    own.sortingOrder = 5;
+    SceneRenderer::DrawFrame(*device);
+    EXPECT_EQ(Pixel(82, 20), greenInk) << "a group of its own, higher still";
+    own.SetEnabled(false);
+    SceneRenderer::DrawFrame(*device);
+    EXPECT_EQ(Pixel(82, 20), redInk) << "its own group switched off";
+}
+
 TEST_F(SceneRenderTest, AnUnchangedFrameIsNotDrawnAgain) {
     auto& red = Square("red", "Art/red", {0, 0, 0});
     Square("blue", "Art/blue", {2, 0, 0});
