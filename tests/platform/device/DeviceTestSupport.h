@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include <sqlite3.h>
 #include <sys/resource.h>
 
 #include "platform/device/Log.h"
@@ -106,5 +107,26 @@ private:
     rlimit previous{};
     void (*previousHandler)(int) = nullptr;
 };
+
+// The value of `key` in the main file alone, as a copy of it without its journal reads.
+inline std::optional<int> InMainFileAlone(const std::filesystem::path& path, const char* key) {
+    const std::filesystem::path copy = path.string() + ".copy";
+    std::filesystem::copy_file(path, copy, std::filesystem::copy_options::overwrite_existing);
+    std::optional<int> value;
+    sqlite3* db = nullptr;
+    if (sqlite3_open_v2(copy.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+        sqlite3_stmt* row = nullptr;
+        if (sqlite3_prepare_v2(db, "SELECT value FROM prefs WHERE key = ?1", -1, &row, nullptr) ==
+            SQLITE_OK) {
+            sqlite3_bind_text(row, 1, key, -1, SQLITE_STATIC);
+            if (sqlite3_step(row) == SQLITE_ROW)
+                value = sqlite3_column_int(row, 0);
+        }
+        sqlite3_finalize(row);
+    }
+    sqlite3_close(db);
+    std::filesystem::remove(copy);
+    return value;
+}
 
 }  // namespace Engine::Testing

@@ -276,27 +276,6 @@ TEST_F(PreferencesFile, AFolderThatCannotBeMadeLeavesTheStoreInMemory) {
     EXPECT_EQ(Preferences::GetInt("kept"), 5);
 }
 
-// The value of `key` in the main file alone, as a copy of it without its journal reads.
-std::optional<int> InMainFileAlone(const std::filesystem::path& path, const char* key) {
-    const std::filesystem::path copy = path.string() + ".copy";
-    std::filesystem::copy_file(path, copy, std::filesystem::copy_options::overwrite_existing);
-    std::optional<int> value;
-    sqlite3* db = nullptr;
-    if (sqlite3_open_v2(copy.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
-        sqlite3_stmt* row = nullptr;
-        if (sqlite3_prepare_v2(db, "SELECT value FROM prefs WHERE key = ?1", -1, &row, nullptr) ==
-            SQLITE_OK) {
-            sqlite3_bind_text(row, 1, key, -1, SQLITE_STATIC);
-            if (sqlite3_step(row) == SQLITE_ROW)
-                value = sqlite3_column_int(row, 0);
-        }
-        sqlite3_finalize(row);
-    }
-    sqlite3_close(db);
-    std::filesystem::remove(copy);
-    return value;
-}
-
 TEST_F(PreferencesFile, AStoreLeftByAKilledProcessReopensWithEveryCommit) {
     // Left by this store, whose journal index is in its memory, and by a writer of the kind
     // that keeps it in a shared-memory file beside the store (as earlier builds did).
@@ -355,24 +334,24 @@ TEST_F(PreferencesFile, TheJournalIsFoldedIntoTheFileWhenAskedAndOnClosing) {
     ASSERT_EQ(sqlite3_open(path.c_str(), &other), SQLITE_OK);
     EXPECT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_BUSY);
     sqlite3_close(other);
-    EXPECT_EQ(InMainFileAlone(path, "a"), std::nullopt);
+    EXPECT_EQ(Testing::InMainFileAlone(path, "a"), std::nullopt);
 
     // Asked, the fold comes after the frame's own writes, and also in a frame that has none.
     Preferences::RequestCheckpoint();
     Preferences::SetInt("b", 2);
     Preferences::CommitFrame();
-    EXPECT_EQ(InMainFileAlone(path, "a"), 1);
-    EXPECT_EQ(InMainFileAlone(path, "b"), 2);
+    EXPECT_EQ(Testing::InMainFileAlone(path, "a"), 1);
+    EXPECT_EQ(Testing::InMainFileAlone(path, "b"), 2);
     Preferences::SetInt("c", 3);
     Preferences::CommitFrame();
-    EXPECT_EQ(InMainFileAlone(path, "c"), std::nullopt);
+    EXPECT_EQ(Testing::InMainFileAlone(path, "c"), std::nullopt);
     Preferences::RequestCheckpoint();
     Preferences::CommitFrame();
-    EXPECT_EQ(InMainFileAlone(path, "c"), 3);
+    EXPECT_EQ(Testing::InMainFileAlone(path, "c"), 3);
 
     Preferences::SetInt("d", 4);
     Preferences::Close();
-    EXPECT_EQ(InMainFileAlone(path, "d"), 4);
+    EXPECT_EQ(Testing::InMainFileAlone(path, "d"), 4);
     EXPECT_FALSE(std::filesystem::exists(path + "-wal"));
     EXPECT_FALSE(std::filesystem::exists(path + "-shm"));
 }
