@@ -25,6 +25,9 @@ namespace {
 
 using Value = std::variant<int, float, std::string>;
 
+// 16 MiB of journal at the file's 4 KiB pages: minutes of play at the rate the game saves.
+constexpr int kJournalBoundPages = 4096;
+
 // Stored type codes of the `type` column; the file keeps them, so they never change.
 enum StoredType : int { kInt = 0, kFloat = 1, kString = 2 };
 
@@ -42,8 +45,9 @@ struct Store {
     std::string path;
     std::function<void(int)> commitProbe;
     bool hooked = false;
+    bool checkpointRequested = false;
     /// The commit's statements, prepared on the first commit and kept until the file closes.
-    std::array<sqlite3_stmt*, 5> statements{};
+    std::array<sqlite3_stmt*, 6> statements{};
 };
 
 void ResetStore();
@@ -199,6 +203,11 @@ sqlite3* OpenDb(const std::string& path, std::map<std::string, Value, std::less<
     try {
         if (code != SQLITE_OK)
             Fail(db, code, "open");
+        // The lock file already keeps every other copy away, so the connection keeps its file
+        // locks from the first read to the close instead of taking them in every commit. Set
+        // before the journal is first touched, the journal's index lives in memory and no
+        // shared-memory file is made beside the store.
+        Exec(db, "PRAGMA locking_mode=EXCLUSIVE");
         // Until the file has passed its check, closing must not fold the journal into it:
         // a damaged file is moved aside exactly as it was found.
         sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
@@ -232,6 +241,10 @@ sqlite3* OpenDb(const std::string& path, std::map<std::string, Value, std::less<
         // A kill loses nothing committed in WAL mode with NORMAL; only a power cut may lose
         // the last frames, and never leaves the file inconsistent.
         Exec(db, "PRAGMA synchronous=NORMAL");
+        // Folding the journal into the file waits for its writes to reach the disk, which takes
+        // milliseconds: it runs at calm moments (`RequestCheckpoint`, closing), and inside a
+        // commit only once the journal has grown past this many pages.
+        sqlite3_wal_autocheckpoint(db, kJournalBoundPages);
         Exec(db, "CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY, type INTEGER NOT NULL, value)");
         try {
             Statement rows(db, "SELECT key, type, value FROM prefs");
@@ -320,17 +333,30 @@ void BindValue(sqlite3_stmt* stmt, const Value& value) {
     }
 }
 
-// The statements a commit runs, by their place in the store's list.
-enum CommitStatement : std::size_t { kBegin, kCommit, kWipe, kUpsert, kErase };
+void Bind(sqlite3_stmt* statement, const std::string& key, const Value& value) {
+    sqlite3_bind_text(statement, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
+    BindValue(statement, value);
+}
 
-// The commit's statement `which`, prepared once per open file; throws DbError.
+// The statements a commit runs, by their place in the store's list.
+enum CommitStatement : std::size_t { kBegin, kCommit, kWipe, kUpdate, kInsert, kErase };
+
+// The commit's statement `which`, prepared once per open file; throws DbError. A key that is
+// there is updated in place: its row keeps its place, so a commit writes only the pages of
+// the rows it changes, where replacing the row would move it to the end of the table and
+// rewrite the key's index too.
 sqlite3_stmt* Prepared(Store& store, CommitStatement which) {
-    static constexpr std::array<const char*, 5> sql{
-        "BEGIN IMMEDIATE", "COMMIT", "DELETE FROM prefs",
-        "INSERT OR REPLACE INTO prefs (key, type, value) VALUES (?1, ?2, ?3)", "DELETE FROM prefs WHERE key = ?1"};
+    static constexpr std::array<const char*, 6> sql{
+        "BEGIN IMMEDIATE",
+        "COMMIT",
+        "DELETE FROM prefs",
+        "UPDATE prefs SET type = ?2, value = ?3 WHERE key = ?1",
+        "INSERT INTO prefs (key, type, value) VALUES (?1, ?2, ?3)",
+        "DELETE FROM prefs WHERE key = ?1"};
     sqlite3_stmt*& statement = store.statements[which];
     if (statement == nullptr) {
-        const int code = sqlite3_prepare_v3(store.db, sql[which], -1, SQLITE_PREPARE_PERSISTENT, &statement, nullptr);
+        const int code =
+            sqlite3_prepare_v3(store.db, sql[which], -1, SQLITE_PREPARE_PERSISTENT, &statement, nullptr);
         if (code != SQLITE_OK) {
             sqlite3_finalize(statement);
             statement = nullptr;
@@ -364,15 +390,27 @@ void WritePending(Store& store) {
     try {
         if (store.wipePending)
             Run(store, Prepared(store, kWipe));
-        sqlite3_stmt* upsert = Prepared(store, kUpsert);
+        sqlite3_stmt* update = Prepared(store, kUpdate);
+        sqlite3_stmt* insert = Prepared(store, kInsert);
         sqlite3_stmt* erase = Prepared(store, kErase);
         int written = 0;
         for (auto& [key, value] : store.pending) {
-            sqlite3_stmt* statement = value ? upsert : erase;
-            sqlite3_bind_text(statement, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
-            if (value)
-                BindValue(statement, *value);
-            Run(store, statement);
+            if (value) {
+                // After a wipe every key is new.
+                bool updated = false;
+                if (!store.wipePending) {
+                    Bind(update, key, *value);
+                    Run(store, update);
+                    updated = sqlite3_changes(db) > 0;
+                }
+                if (!updated) {
+                    Bind(insert, key, *value);
+                    Run(store, insert);
+                }
+            } else {
+                sqlite3_bind_text(erase, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
+                Run(store, erase);
+            }
             if (store.commitProbe)
                 store.commitProbe(++written);
         }
@@ -382,6 +420,17 @@ void WritePending(Store& store) {
             sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
         throw;
     }
+}
+
+// Folds the journal into the file. A failure leaves the journal as it is, with every commit
+// in it, and the next request or the bound tries again.
+void Checkpoint(Store& store) {
+    store.checkpointRequested = false;
+    const int code =
+        sqlite3_wal_checkpoint_v2(store.db, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+    if (code != SQLITE_OK)
+        Log::Warning("Preferences: cannot fold the journal into " + store.path + ": " +
+                     sqlite3_errmsg(store.db));
 }
 
 }  // namespace
@@ -422,6 +471,7 @@ bool Preferences::Open(const std::string& path) {
     store.wipePending = false;
     store.lastFailure.reset();
     store.failureLogged = false;
+    store.checkpointRequested = false;
     store.db = db;
     store.lockFd = lockFd;
     store.path = path;
@@ -508,8 +558,11 @@ void Preferences::CommitFrame() {
         store.wipePending = false;
         return;
     }
-    if (store.pending.empty() && !store.wipePending)
+    if (store.pending.empty() && !store.wipePending) {
+        if (store.checkpointRequested)
+            Checkpoint(store);
         return;
+    }
     try {
         WritePending(store);
     } catch (const DbError& error) {
@@ -527,6 +580,12 @@ void Preferences::CommitFrame() {
     store.wipePending = false;
     store.lastFailure.reset();
     store.failureLogged = false;
+    if (store.checkpointRequested)
+        Checkpoint(store);
+}
+
+void Preferences::RequestCheckpoint() {
+    TheStore().checkpointRequested = true;
 }
 
 bool Preferences::HeldByAnotherCopy() {

@@ -45,6 +45,10 @@ public:
 
     /// Commits the frame's writes now. The frame loop calls it once at the end of each frame.
     static void CommitFrame();
+    /// Asks that the journal be folded into the file after the frame's commit, which waits for
+    /// the disk: asked at calm moments (a scene load, the application pausing), so that frames
+    /// of play never wait for it. Until then the journal keeps every commit as safely.
+    static void RequestCheckpoint();
     /// The reason of the last failure to commit, if the last commit failed.
     static std::optional<std::string> LastFailure();
 

@@ -13,6 +13,7 @@
 #include <fmt/format.h>
 
 #include "platform/device/Log.h"
+#include "platform/device/Preferences.h"
 #include "platform/host/ProcessClock.h"
 #include "platform/host/Screen.h"
 #include "platform/input/ApplicationEvents.h"
@@ -114,6 +115,9 @@ void Translate(const SDL_Event& event, SDL_Window* window, RenderDevice& device,
                         paused = true;
                         ApplicationEvents::PushPause(true);
                         ApplicationEvents::DeliverPending();
+                        // No frame runs while paused: what the pause handlers saved is
+                        // committed now, between frames, and the store brought to its file.
+                        Preferences::CommitFrame();
                     }
                     break;
                 case SDL_WINDOWEVENT_RESTORED:

@@ -49,9 +49,13 @@ bool HostServices::Start(const HostOptions& options) {
         Log::Error(std::string("the sound table cannot be read; the game runs without sound: ") +
                    error.what());
     }
-    // The application's pause and resume notices reach every active component.
-    pauseNotices = ApplicationEvents::OnPause().Connect(
-        Delegate<void(bool)>::From(+[](bool paused) { SceneManager::NotifyApplicationPause(paused); }));
+    // The application's pause and resume notices reach every active component; a pause is a
+    // calm moment for the store to bring what it saved to the disk.
+    pauseNotices = ApplicationEvents::OnPause().Connect(Delegate<void(bool)>::From(+[](bool paused) {
+        SceneManager::NotifyApplicationPause(paused);
+        if (paused)
+            Preferences::RequestCheckpoint();
+    }));
     return true;
 }
 

@@ -1,10 +1,16 @@
 #include "platform/publisher/AnalyticsClient.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
 #include <deque>
-#include <fstream>
 #include <mutex>
 #include <optional>
 #include <system_error>
+#include <utility>
 
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
@@ -19,6 +25,70 @@ namespace {
 constexpr const char* kFileName = "analytics.jsonl";
 constexpr std::size_t kMaxLineBytes = 16 * 1024;
 
+// The file held open for appending from the first write on, so that a record costs one write
+// and no open; the bytes it has, as this client wrote them, decide when the file moves aside.
+class AppendFile {
+public:
+    AppendFile() = default;
+    AppendFile(AppendFile&& other) noexcept : fd(std::exchange(other.fd, -1)), bytes(other.bytes) {}
+    AppendFile& operator=(AppendFile&& other) noexcept {
+        if (this != &other) {
+            Close();
+            fd = std::exchange(other.fd, -1);
+            bytes = other.bytes;
+        }
+        return *this;
+    }
+    ~AppendFile() { Close(); }
+
+    bool IsOpen() const { return fd >= 0; }
+    std::uintmax_t Size() const { return bytes; }
+
+    // The reason of a failure, if it fails.
+    std::optional<std::string> Open(const std::filesystem::path& path) {
+        Close();
+        fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
+        struct stat status {};
+        if (fd < 0 || ::fstat(fd, &status) != 0) {
+            std::string reason = "cannot open " + path.filename().string() + ": " + std::strerror(errno);
+            Close();
+            return reason;
+        }
+        bytes = S_ISREG(status.st_mode) ? static_cast<std::uintmax_t>(status.st_size) : 0;
+        return std::nullopt;
+    }
+
+    // Writes the whole text; on a failure the file is closed, so that the next write opens
+    // it afresh.
+    std::optional<std::string> Write(std::string_view text, const std::filesystem::path& path) {
+        while (!text.empty()) {
+            const ssize_t written = ::write(fd, text.data(), text.size());
+            if (written < 0 && errno == EINTR)
+                continue;
+            if (written <= 0) {
+                std::string reason = "cannot write " + path.filename().string() + ": " +
+                                     (written < 0 ? std::strerror(errno) : "nothing was written");
+                Close();
+                return reason;
+            }
+            bytes += static_cast<std::uintmax_t>(written);
+            text.remove_prefix(static_cast<std::size_t>(written));
+        }
+        return std::nullopt;
+    }
+
+    void Close() {
+        if (fd >= 0)
+            ::close(fd);
+        fd = -1;
+        bytes = 0;
+    }
+
+private:
+    int fd = -1;
+    std::uintmax_t bytes = 0;
+};
+
 struct ClientState {
     AnalyticsClient::Options options;
     bool started = false;
@@ -27,6 +97,7 @@ struct ClientState {
     // Chosen at the start, on the main thread, so that writes from other threads never ask
     // the data folder.
     std::filesystem::path file;
+    AppendFile out;
     std::uint64_t sequence = 0;
     // Lines that wait for the start, and records that wait for the next query.
     std::deque<std::string> pendingLines;
@@ -121,30 +192,30 @@ std::string LineOf(const AnalyticsClient::Record& record, std::uint64_t sequence
 
 // Appends lines to the file, moving it aside first when they would pass the bound.
 // Returns the reason of a failure.
-std::optional<std::string> AppendLines(const std::filesystem::path& file,
-                                       const std::deque<std::string>& lines) {
+std::optional<std::string> AppendLines(ClientState& state) {
+    const std::deque<std::string>& lines = state.pendingLines;
     // Lines that could not share one file with the newest ones are the oldest; they go.
     std::size_t first = lines.size();
     std::uintmax_t adding = 0;
     while (first > 0 && adding + lines[first - 1].size() <= AnalyticsClient::kMaxFileBytes)
         adding += lines[--first].size();
-    std::error_code error;
-    std::uintmax_t size = std::filesystem::exists(file, error) ? std::filesystem::file_size(file, error) : 0;
-    if (error)
-        size = 0;
-    if (size > 0 && size + adding > AnalyticsClient::kMaxFileBytes) {
-        std::filesystem::path previous = file;
+    if (!state.out.IsOpen())
+        if (auto failure = state.out.Open(state.file))
+            return failure;
+    if (state.out.Size() > 0 && state.out.Size() + adding > AnalyticsClient::kMaxFileBytes) {
+        state.out.Close();
+        std::filesystem::path previous = state.file;
         previous += ".1";
-        std::filesystem::rename(file, previous, error);
+        std::error_code error;
+        std::filesystem::rename(state.file, previous, error);
         if (error)
-            return "cannot move " + file.filename().string() + " aside: " + error.message();
+            return "cannot move " + state.file.filename().string() + " aside: " + error.message();
+        if (auto failure = state.out.Open(state.file))
+            return failure;
     }
-    std::ofstream out(file, std::ios::binary | std::ios::app);
     for (std::size_t index = first; index < lines.size(); ++index)
-        out << lines[index];
-    out.flush();
-    if (!out)
-        return "cannot write " + file.filename().string();
+        if (auto failure = state.out.Write(lines[index], state.file))
+            return failure;
     return std::nullopt;
 }
 
@@ -153,7 +224,7 @@ std::optional<std::string> AppendLines(const std::filesystem::path& file,
 std::optional<Message> FlushLocked(ClientState& state) {
     if (state.pendingLines.empty())
         return std::nullopt;
-    std::optional<std::string> failure = AppendLines(state.file, state.pendingLines);
+    std::optional<std::string> failure = AppendLines(state);
     state.pendingLines.clear();
     if (!failure) {
         state.writeFailed = false;

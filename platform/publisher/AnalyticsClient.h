@@ -19,9 +19,10 @@ namespace Engine {
 /// that a data folder chosen by the host after launch is the one written) and from any
 /// thread: one lock guards its whole state. The file never grows beyond `kMaxFileBytes`:
 /// a line that would pass the bound moves the file to "analytics.jsonl.1" (replacing the
-/// one there) and starts a new one. A write that fails is dropped with one warning; no call
-/// reports success or failure. The key given to `Start` is kept in memory only: it is never
-/// logged nor written.
+/// one there) and starts a new one. The file stays open for appending between records, each
+/// written through at once; a write that fails is dropped with one warning, and the file is
+/// opened afresh for the next record. No call reports success or failure. The key given to `Start` is kept in
+/// memory only: it is never logged nor written.
 class AnalyticsClient {
 public:
     using StringTable = std::map<std::string, std::string>;

@@ -5,6 +5,7 @@
 
 #include "platform/async/Scheduler.h"
 #include "platform/device/Log.h"
+#include "platform/device/Preferences.h"
 #include "platform/scene/FrameLoop.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/Template.h"
@@ -322,6 +323,8 @@ void SceneRuntime::ApplyPendingLoad() {
     std::string name = std::move(*state.pendingLoad);
     state.pendingLoad.reset();
     SceneManager::LoadSceneNow(name);
+    // A scene change is no moment of play: the next commit may wait for the disk.
+    Preferences::RequestCheckpoint();
 }
 
 void SceneRuntime::Reset() {

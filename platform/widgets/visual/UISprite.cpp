@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 
 #include <nlohmann/json.hpp>
 
@@ -9,11 +10,34 @@
 #include "platform/render/atlas/SpriteGeometry.h"
 #include "platform/render/scene/Graphics.h"
 #include "platform/scene/Resources.h"
+#include "platform/scene/World.h"
 #include "platform/widgets/core/UIState.h"
 
 namespace Engine {
 
 ENGINE_COMPONENT(UISprite);
+
+namespace {
+
+// Each folder's "slices" table as read the first time a sprite of the folder is drawn (null
+// when it has none or it is not JSON), so that the file is read once and not once per sprite.
+struct SliceTables {
+    std::map<std::string, nlohmann::json, std::less<>> byFolder;
+};
+
+const nlohmann::json& SliceTableOf(const std::string& folder) {
+    auto& tables = WorldState<SliceTables>::Get().byFolder;
+    auto found = tables.find(folder);
+    if (found == tables.end()) {
+        nlohmann::json table;
+        if (Resources::Exists(folder + "/slices"))
+            table = nlohmann::json::parse(Resources::ReadText(folder + "/slices"), nullptr, false);
+        found = tables.emplace(folder, std::move(table)).first;
+    }
+    return found->second;
+}
+
+}  // namespace
 
 void UISliceTable::Apply(Sprite& sprite) {
     auto& seen = UIState::Get().slicedSprites;
@@ -26,9 +50,7 @@ void UISliceTable::Apply(Sprite& sprite) {
         return;
     const std::string folder = path.substr(0, slash);
     const std::string name = path.substr(slash + 1);
-    if (!Resources::Exists(folder + "/slices"))
-        return;
-    const auto table = nlohmann::json::parse(Resources::ReadText(folder + "/slices"), nullptr, false);
+    const nlohmann::json& table = SliceTableOf(folder);
     if (!table.is_object() || !table.contains(name))
         return;
     const auto& entry = table[name];

@@ -150,39 +150,20 @@ TEST_F(DamagedDataFolder, AReadOnlyFolderStartsTheGameInMemoryWithAClearMessage)
     }
 }
 
-// A full disk, made by a file size limit: every write past the files' present size fails.
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t bytes) {
-        previousHandler = std::signal(SIGXFSZ, SIG_IGN);
-        ::getrlimit(RLIMIT_FSIZE, &previous);
-        rlimit limit = previous;
-        limit.rlim_cur = bytes;
-        ::setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    ~FileSizeLimit() {
-        ::setrlimit(RLIMIT_FSIZE, &previous);
-        std::signal(SIGXFSZ, previousHandler);
-    }
-    FileSizeLimit(const FileSizeLimit&) = delete;
-    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
-
-private:
-    rlimit previous{};
-    void (*previousHandler)(int) = nullptr;
-};
-
 TEST_F(DamagedDataFolder, AFullDiskFailsCommitsWithAMessageAndLosesNothing) {
     WriteStore();
     const std::string before = Testing::ReadFile(path);
     {
-        // Full before the store opens: it stays in memory and the file is not taken for damaged.
-        FileSizeLimit full(0);
+        // Full before the store opens: opening only reads, so the store opens and the file is
+        // not taken for damaged; the first commit fails and keeps its writes.
+        Testing::FileSizeLimit full(0);
         Testing::LogCapture log;
-        EXPECT_FALSE(Preferences::Open(path));
-        EXPECT_FALSE(Preferences::HeldByAnotherCopy());
-        EXPECT_EQ(log.Count(Log::Level::Error, "Preferences: cannot"), 1);
+        EXPECT_TRUE(Preferences::Open(path));
         EXPECT_EQ(log.Count(Log::Level::Error, "damaged"), 0);
+        Preferences::SetInt("early", 1);
+        Preferences::CommitFrame();
+        EXPECT_EQ(log.Count(Log::Level::Error, "cannot save"), 1);
+        EXPECT_EQ(Preferences::GetInt("early"), 1);
     }
     EXPECT_EQ(Testing::ReadFile(path), before);
 
@@ -192,7 +173,7 @@ TEST_F(DamagedDataFolder, AFullDiskFailsCommitsWithAMessageAndLosesNothing) {
     {
         // Full during play: the commits fail, play goes on with every write held. The frames go
         // to the journal, which may not grow.
-        FileSizeLimit full(fs::file_size(path + "-wal"));
+        Testing::FileSizeLimit full(fs::file_size(path + "-wal"));
         Testing::LogCapture log;
         for (int i = 0; i < 300; ++i)
             Preferences::SetString("more" + std::to_string(i), std::string(200, 'y'));
@@ -208,6 +189,7 @@ TEST_F(DamagedDataFolder, AFullDiskFailsCommitsWithAMessageAndLosesNothing) {
     Preferences::Close();
     ASSERT_TRUE(Preferences::Open(path));
     EXPECT_EQ(Preferences::GetInt("coins"), 79);
+    EXPECT_EQ(Preferences::GetInt("early"), 1);
     EXPECT_EQ(Preferences::GetString("more299"), std::string(200, 'y'));
     EXPECT_EQ(Preferences::GetString("key0"), std::string(40, 'x'));
 }

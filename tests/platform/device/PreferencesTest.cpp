@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <limits>
+#include <optional>
 
 #include <signal.h>
 #include <sqlite3.h>
@@ -275,15 +276,94 @@ TEST_F(PreferencesFile, AFolderThatCannotBeMadeLeavesTheStoreInMemory) {
     EXPECT_EQ(Preferences::GetInt("kept"), 5);
 }
 
+TEST_F(PreferencesFile, AStoreLeftByAKilledProcessReopensWithEveryCommit) {
+    // Left by this store, whose journal index is in its memory, and by a writer of the kind
+    // that keeps it in a shared-memory file beside the store (as earlier builds did).
+    enum class Writer { ThisStore, SharedIndex };
+    const int frames = 300;
+    for (Writer writer : {Writer::ThisStore, Writer::SharedIndex}) {
+        SCOPED_TRACE(static_cast<int>(writer));
+        std::filesystem::remove_all(folder.path);
+        std::filesystem::create_directories(folder.path);
+        InKilledChild([&] {
+            if (writer == Writer::ThisStore) {
+                if (!Preferences::Open(path))
+                    ::_exit(1);
+                for (int frame = 0; frame < frames; ++frame) {
+                    Preferences::SetInt("frame", frame);
+                    Preferences::SetInt("key" + std::to_string(frame % 7), frame);
+                    Preferences::CommitFrame();
+                }
+            } else {
+                sqlite3* db = nullptr;
+                sqlite3_open(path.c_str(), &db);
+                sqlite3_exec(db,
+                             "PRAGMA journal_mode=WAL; CREATE TABLE prefs (key TEXT PRIMARY KEY, type "
+                             "INTEGER NOT NULL, value)",
+                             nullptr, nullptr, nullptr);
+                for (int frame = 0; frame < frames; ++frame) {
+                    const std::string sql = "INSERT OR REPLACE INTO prefs VALUES ('frame', 0, " +
+                                            std::to_string(frame) + "), ('key" + std::to_string(frame % 7) +
+                                            "', 0, " + std::to_string(frame) + ")";
+                    if (sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr) != SQLITE_OK)
+                        ::_exit(1);
+                }
+            }
+            ::raise(SIGKILL);
+        });
+        EXPECT_TRUE(std::filesystem::exists(path + "-wal"));
+        EXPECT_EQ(std::filesystem::exists(path + "-shm"), writer == Writer::SharedIndex);
+        Testing::LogCapture log;
+        ASSERT_TRUE(Preferences::Open(path));
+        EXPECT_EQ(log.Count(Log::Level::Error, ""), 0);
+        EXPECT_EQ(Preferences::GetInt("frame", -1), frames - 1);
+        for (int key = 0; key < 7; ++key) {
+            const int lastFrame = frames - 1 - (frames - 1 - key) % 7;
+            EXPECT_EQ(Preferences::GetInt("key" + std::to_string(key), -1), lastFrame) << key;
+        }
+        Preferences::Close();
+    }
+}
+
+TEST_F(PreferencesFile, TheJournalIsFoldedIntoTheFileWhenAskedAndOnClosing) {
+    ASSERT_TRUE(Preferences::Open(path));
+    Preferences::SetInt("a", 1);
+    Preferences::CommitFrame();
+    // While the store is open, another connection can neither read nor write the file.
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open(path.c_str(), &other), SQLITE_OK);
+    EXPECT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_BUSY);
+    sqlite3_close(other);
+    EXPECT_EQ(Testing::InMainFileAlone(path, "a"), std::nullopt);
+
+    // Asked, the fold comes after the frame's own writes, and also in a frame that has none.
+    Preferences::RequestCheckpoint();
+    Preferences::SetInt("b", 2);
+    Preferences::CommitFrame();
+    EXPECT_EQ(Testing::InMainFileAlone(path, "a"), 1);
+    EXPECT_EQ(Testing::InMainFileAlone(path, "b"), 2);
+    Preferences::SetInt("c", 3);
+    Preferences::CommitFrame();
+    EXPECT_EQ(Testing::InMainFileAlone(path, "c"), std::nullopt);
+    Preferences::RequestCheckpoint();
+    Preferences::CommitFrame();
+    EXPECT_EQ(Testing::InMainFileAlone(path, "c"), 3);
+
+    Preferences::SetInt("d", 4);
+    Preferences::Close();
+    EXPECT_EQ(Testing::InMainFileAlone(path, "d"), 4);
+    EXPECT_FALSE(std::filesystem::exists(path + "-wal"));
+    EXPECT_FALSE(std::filesystem::exists(path + "-shm"));
+}
+
 TEST_F(PreferencesFile, AFailedCommitIsLoggedOnceAndRetriedWithItsWritesKept) {
     ASSERT_TRUE(Preferences::Open(path));
     Preferences::SetInt("a", 1);
     Preferences::CommitFrame();
 
-    // Another writer holding the file makes every commit fail until it lets go.
-    sqlite3* other = nullptr;
-    ASSERT_EQ(sqlite3_open(path.c_str(), &other), SQLITE_OK);
-    ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+    // A disk that takes no more bytes makes every commit fail until it has room again.
+    std::optional<Testing::FileSizeLimit> full;
+    full.emplace(std::filesystem::file_size(path + "-wal"));
     Testing::LogCapture log;
     Preferences::SetInt("a", 2);
     Preferences::SetInt("b", 3);
@@ -295,8 +375,7 @@ TEST_F(PreferencesFile, AFailedCommitIsLoggedOnceAndRetriedWithItsWritesKept) {
     EXPECT_EQ(log.Count(Log::Level::Error, "cannot save"), 1);
     EXPECT_EQ(Preferences::GetInt("a"), 2);
 
-    sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
-    sqlite3_close(other);
+    full.reset();
     Preferences::CommitFrame();
     EXPECT_FALSE(Preferences::LastFailure().has_value());
     Preferences::Close();

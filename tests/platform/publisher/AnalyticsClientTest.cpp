@@ -127,6 +127,48 @@ TEST_F(AnalyticsClientTest, AFailedWriteWarnsOnceAndNeverThrows) {
     EXPECT_EQ(AnalyticsClient::TakeRecentEvents().size(), 2u);
 }
 
+TEST_F(AnalyticsClientTest, ManyRecordsReachTheFilesInOrderAcrossAMoveAside) {
+    AnalyticsClient::Start("key-key-key");
+    // About one and a half files' worth: the first lines end in the moved file, the rest in
+    // the new one, none lost or repeated.
+    const std::string pad(900, 'p');
+    const int count = static_cast<int>(AnalyticsClient::kMaxFileBytes * 3 / 2 / 1000);
+    for (int i = 0; i < count; ++i)
+        AnalyticsClient::LogEvent("E", {{"i", std::to_string(i)}, {"pad", pad}});
+
+    auto lines = Lines(AnalyticsClient::PreviousLogFile());
+    ASSERT_FALSE(lines.empty());
+    const auto newer = Lines(AnalyticsClient::LogFile());
+    ASSERT_FALSE(newer.empty());
+    lines.insert(lines.end(), newer.begin(), newer.end());
+    ASSERT_EQ(lines.size(), static_cast<std::size_t>(count));
+    for (int i = 0; i < count; ++i)
+        EXPECT_EQ(lines[i]["parameters"]["i"], std::to_string(i));
+    EXPECT_LE(std::filesystem::file_size(AnalyticsClient::PreviousLogFile()), AnalyticsClient::kMaxFileBytes);
+}
+
+TEST_F(AnalyticsClientTest, AWriteThatFailsIsTriedAgainWithTheNextRecord) {
+    // The file opens but takes no byte, as on a full disk; then the disk has room again.
+    std::filesystem::create_directories(folder);
+    std::filesystem::create_symlink("/dev/full", AnalyticsClient::LogFile());
+    AnalyticsClient::SetLogging(true);
+    AnalyticsClient::Start("key-key-key");
+    AnalyticsClient::LogEvent("LOST1", {});
+    AnalyticsClient::LogEvent("LOST2", {});
+    std::filesystem::remove(AnalyticsClient::LogFile());
+    AnalyticsClient::LogEvent("KEPT1", {});
+    AnalyticsClient::LogEvent("KEPT2", {});
+
+    const auto lines = Lines(AnalyticsClient::LogFile());
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(lines[0]["name"], "KEPT1");
+    EXPECT_EQ(lines[1]["name"], "KEPT2");
+    int warnings = 0;
+    for (const auto& [level, message] : logged)
+        warnings += level == Log::Level::Warning && message.find("records dropped") != std::string::npos;
+    EXPECT_EQ(warnings, 1);
+}
+
 TEST_F(AnalyticsClientTest, CallsFromManyThreadsAreAllRecorded) {
     AnalyticsClient::Start("key-key-key");
     const int threads = 4;
