@@ -91,25 +91,18 @@ void DrawList::AddQuads(Texture* texture, const DrawMaterial& material, const So
     Item& item = items[BeginItem(texture, material, key, clip)];
     const Rgba8 tint = ToRgba8(material.tint);
     const bool tinted = tint != Rgba8{};
-    // The lists grow once per call and are written in place.
+    // Whole corners and index runs are appended at a time, each with one check of room.
     const std::size_t firstVertex = vertices.size();
-    const std::size_t firstIndex = indices.size();
-    vertices.resize(firstVertex + quads.size() * 4u);
-    indices.resize(firstIndex + quads.size() * 6u);
-    Vertex* vertex = vertices.data() + firstVertex;
-    auto* index = indices.data() + firstIndex;
     int base = 0;
     for (const Quad& quad : quads) {
-        for (const Vertex& corner : quad.corners) {
-            *vertex = corner;
-            if (tinted)
-                vertex->colour = Modulate(vertex->colour, tint);
-            ++vertex;
-        }
-        for (int corner : {0, 1, 2, 0, 2, 3})
-            *index++ = base + corner;
+        vertices.insert(vertices.end(), std::begin(quad.corners), std::end(quad.corners));
+        const int run[6] = {base, base + 1, base + 2, base, base + 2, base + 3};
+        indices.insert(indices.end(), std::begin(run), std::end(run));
         base += 4;
     }
+    if (tinted)
+        for (std::size_t i = firstVertex; i < vertices.size(); ++i)
+            vertices[i].colour = Modulate(vertices[i].colour, tint);
     item.vertexCount = static_cast<std::uint32_t>(quads.size() * 4u);
     item.indexCount = static_cast<std::uint32_t>(quads.size() * 6u);
 }

@@ -3,8 +3,8 @@
 #include <string>
 #include <utility>
 
-#include "platform/render/scene/ColorField.h"
 #include "platform/render/atlas/Atlas.h"
+#include "platform/render/scene/ColorField.h"
 #include "platform/render/scene/Renderer.h"
 #include "platform/render/text/TextLayout.h"
 
