@@ -254,9 +254,12 @@ const AtlasSprite& Atlas::Get(SpriteId id, float pixelHeight, bool changing) {
     const int step = StepOf(pixelHeight);
     if (!changing) {
         // A big picture holding still is drawn at its exact size from its own texture.
-        const int bucket = BucketOfStep(step);
-        if (std::max(static_cast<float>(bucket) * info.width / info.height, static_cast<float>(bucket)) >
-            static_cast<float>(kOwnTextureSide))
+        // Long strips (a banner, a popup's side) stay in the pages, where they batch.
+        const auto bucket = static_cast<float>(BucketOfStep(step));
+        const float width = bucket * info.width / info.height;
+        const auto page = static_cast<float>(pageSize);
+        if (std::max(width, bucket) > static_cast<float>(kOwnTextureSide) &&
+            width * bucket * 8.0f > page * page)
             return GetOwn(id, std::max(1, static_cast<int>(std::lround(pixelHeight))));
     }
     if (const auto found = rasters.find(RasterKey(id, BucketOfStep(step))); found != rasters.end())

@@ -128,7 +128,8 @@ public:
     const AtlasSprite& Get(SpriteId id, float pixelHeight, bool changing = false);
     /// The raster height that `pixelHeight` rounds up to.
     static int Bucket(float pixelHeight);
-    /// Rasters whose longer side would be larger than this get their own texture.
+    /// Rasters whose longer side would be larger than this, and that would take more than
+    /// an eighth of a page, get their own texture.
     static constexpr int kOwnTextureSide = 512;
     /// Frames a picture with its own texture is kept after it was last asked for.
     static constexpr int kOwnTextureFrames = 120;
