@@ -217,6 +217,26 @@ std::uint64_t RasterKey(SpriteId id, int bucket) {
     return (static_cast<std::uint64_t>(id) << 32) | static_cast<std::uint32_t>(bucket);
 }
 
+/// Keys of pictures with their own texture are told apart from those of buckets.
+constexpr std::uint64_t kOwnKey = std::uint64_t{1} << 31;
+
+/// The largest side of a picture's own texture; a larger one is rasterised smaller.
+constexpr int kLargestOwnSide = 4096;
+
+/// The size of a raster of `info` that is `height` pixels tall, shrunk so that neither side
+/// is longer than `limit`.
+SDL_Rect FitRaster(float height, const SpriteInfo& info, int limit) {
+    float h = height;
+    float w = h * info.width / info.height;
+    if (w > static_cast<float>(limit) || h > static_cast<float>(limit)) {
+        const float shrink = static_cast<float>(limit) / std::max(w, h);
+        w *= shrink;
+        h *= shrink;
+    }
+    return {0, 0, std::max(1, static_cast<int>(std::lround(w))),
+            std::max(1, static_cast<int>(std::lround(h)))};
+}
+
 }  // namespace
 
 int Atlas::Bucket(float pixelHeight) {
@@ -232,6 +252,16 @@ const AtlasSprite& Atlas::Get(SpriteId id, float pixelHeight, SizeChange change)
         return rasters.emplace(RasterKey(id, 0), Rasterise(id, 0)).first->second;
     }
     const int step = StepOf(pixelHeight);
+    if (!changing) {
+        // A big picture holding still is drawn at its exact size from its own texture.
+        // Long strips (a banner, a popup's side) stay in the pages, where they batch.
+        const auto bucket = static_cast<float>(BucketOfStep(step));
+        const float width = bucket * info.width / info.height;
+        const auto page = static_cast<float>(pageSize);
+        if (std::max(width, bucket) > static_cast<float>(kOwnTextureSide) &&
+            width * bucket * 8.0f > page * page)
+            return GetOwn(id, std::max(1, static_cast<int>(std::lround(pixelHeight))));
+    }
     if (const auto found = rasters.find(RasterKey(id, BucketOfStep(step))); found != rasters.end())
         return found->second;
     if (stepsMade.size() < id)
@@ -251,23 +281,45 @@ const AtlasSprite& Atlas::Get(SpriteId id, float pixelHeight, SizeChange change)
     return rasters.emplace(RasterKey(id, bucket), sprite).first->second;
 }
 
+namespace {
+
+SurfacePtr RasteriseSvg(const std::string& text, const SDL_Rect& size) {
+    SDL_RWops* source = SDL_RWFromConstMem(text.data(), static_cast<int>(text.size()));
+    SurfacePtr image(IMG_LoadSizedSVG_RW(source, size.w, size.h));
+    SDL_RWclose(source);
+    return image;
+}
+
+}  // namespace
+
+const AtlasSprite& Atlas::GetOwn(SpriteId id, int pixelHeight) {
+    const std::uint64_t key = RasterKey(id, pixelHeight) | kOwnKey;
+    if (const auto found = ownTextures.find(key); found != ownTextures.end()) {
+        found->second.lastAsked = frame;
+        return rasters.at(key);
+    }
+    const SpriteInfo& info = Info(id);
+    const SurfacePtr image =
+        RasteriseSvg(svgTexts.at(id), FitRaster(static_cast<float>(pixelHeight), info, kLargestOwnSide));
+    if (!image)
+        throw std::runtime_error("cannot rasterise sprite " + info.path + ": " + IMG_GetError());
+    auto texture = std::make_unique<Texture>(image->w, image->h, info.path);
+    texture->Paste(image.get(), 0, 0);
+    AtlasSprite sprite;
+    sprite.region =
+        AtlasRegion{texture.get(), RectI{0, 0, image->w, image->h}, RectF{0.0f, 0.0f, 1.0f, 1.0f}};
+    sprite.info = &info;
+    sprite.scale = static_cast<float>(image->h) / info.height;
+    ownTextures.emplace(key, OwnTexture{std::move(texture), frame});
+    return rasters.emplace(key, sprite).first->second;
+}
+
 AtlasSprite Atlas::Rasterise(SpriteId id, int bucket) {
     const SpriteInfo& info = Info(id);
     SurfacePtr image;
     if (info.vector) {
-        const int limit = pageSize - 2 * kPadding;
-        float height = static_cast<float>(bucket);
-        float width = height * info.width / info.height;
-        if (width > static_cast<float>(limit) || height > static_cast<float>(limit)) {
-            const float shrink = static_cast<float>(limit) / std::max(width, height);
-            width *= shrink;
-            height *= shrink;
-        }
-        const std::string& text = svgTexts.at(id);
-        SDL_RWops* source = SDL_RWFromConstMem(text.data(), static_cast<int>(text.size()));
-        image.reset(IMG_LoadSizedSVG_RW(source, std::max(1, static_cast<int>(std::lround(width))),
-                                        std::max(1, static_cast<int>(std::lround(height)))));
-        SDL_RWclose(source);
+        image = RasteriseSvg(svgTexts.at(id),
+                             FitRaster(static_cast<float>(bucket), info, pageSize - 2 * kPadding));
     } else {
         image.reset(IMG_Load(info.path.c_str()));
     }
@@ -332,12 +384,24 @@ const AtlasRegion& Atlas::White() {
 }
 
 void Atlas::BeginFrame() {
-    if (overflowed)
+    ++frame;
+    if (overflowed) {
         Clear();
+        return;
+    }
+    for (auto at = ownTextures.begin(); at != ownTextures.end();) {
+        if (frame - at->second.lastAsked > static_cast<std::uint64_t>(kOwnTextureFrames)) {
+            rasters.erase(at->first);
+            at = ownTextures.erase(at);
+        } else {
+            ++at;
+        }
+    }
 }
 
 void Atlas::Clear() {
     rasters.clear();
+    ownTextures.clear();
     stepsMade.clear();
     white.reset();
     // Pages within the budget are kept, so their device textures stay; what was on them is

@@ -112,7 +112,11 @@ private:
 /// run over their budget the atlas starts afresh at the next `BeginFrame`, and everything
 /// in use is rasterised again at its current size.
 ///
-/// References returned by `Get` and `Place` stay valid until the atlas starts afresh;
+/// Big pictures (a backdrop filling the screen) held at one size get a texture of their
+/// own at exactly that size instead: they would take much of a page for a rounded-up size
+/// they never show. Such a texture is let go once nothing has asked for it for a while.
+///
+/// References returned by `Get` and `Place` stay valid until the next `BeginFrame`;
 /// callers ask again each frame (a hash lookup) rather than keep them.
 class Atlas {
 public:
@@ -138,17 +142,25 @@ public:
     const AtlasSprite& Get(SpriteId id, float pixelHeight, SizeChange change = SizeChange::Held);
     /// The raster height that `pixelHeight` rounds up to.
     static int Bucket(float pixelHeight);
+    /// Rasters whose longer side would be larger than this, and that would take more than
+    /// an eighth of a page, get their own texture.
+    static constexpr int kOwnTextureSide = 512;
+    /// Frames a picture with its own texture is kept after it was last asked for.
+    static constexpr int kOwnTextureFrames = 120;
 
     /// Copies a small image (a glyph) into a page; throws when it is larger than a page.
     AtlasRegion Place(SDL_Surface* image);
     /// A white texel, for plain rectangles that batch with sprites.
     const AtlasRegion& White();
 
-    /// Starts afresh if the pages ran over their budget; the frame loop calls it.
+    /// Starts afresh if the pages ran over their budget, and lets go of big pictures no
+    /// longer asked for; the frame loop calls it.
     void BeginFrame();
     /// Drops every raster, and the pages over the budget; references taken before become
     /// invalid.
     void Clear();
+    /// How many big pictures have a texture of their own now.
+    int OwnTextureCount() const { return static_cast<int>(ownTextures.size()); }
     /// Counts fresh starts, so that caches of regions (glyphs) know when to drop theirs.
     std::uint32_t Generation() const { return generation; }
 
@@ -162,8 +174,15 @@ private:
         SkylinePacker packer;
     };
 
+    struct OwnTexture {
+        std::unique_ptr<Texture> texture;
+        std::uint64_t lastAsked = 0;
+    };
+
     std::string Resolve(std::string_view path) const;
     AtlasSprite Rasterise(SpriteId id, int bucket);
+    /// The picture at exactly `pixelHeight` in a texture of its own.
+    const AtlasSprite& GetOwn(SpriteId id, int pixelHeight);
 
     std::string root;
     int pageSize;
@@ -179,6 +198,9 @@ private:
     /// The sizes each vector sprite has rasters at, as quarter-octave steps (index id - 1).
     std::vector<std::vector<int>> stepsMade;
     std::optional<AtlasRegion> white;
+    /// Big pictures by raster key; their rasters are in `rasters` too.
+    std::unordered_map<std::uint64_t, OwnTexture> ownTextures;
+    std::uint64_t frame = 0;
 };
 
 }  // namespace Engine

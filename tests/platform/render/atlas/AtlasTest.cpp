@@ -141,6 +141,44 @@ TEST_F(AtlasTest, ArtInMotionDrawsFromANearbyRasterAndSettlesAtItsOwnSize) {
     EXPECT_NE(&settled, &resting);
 }
 
+TEST_F(AtlasTest, BigPicturesHoldingStillHaveATextureOfTheirExactSizeUntilNoLongerAskedFor) {
+    std::ofstream(root / "art" / "backdrop.svg")
+        << R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 1080 1920">)"
+           R"(<rect width="1080" height="960" fill="#ff0000"/>)"
+           R"(<rect y="960" width="1080" height="960" fill="#0000ff"/></svg>)";
+    Atlas atlas(root.string(), 512);
+    const SpriteId id = atlas.Find("art/backdrop.svg");
+    const AtlasSprite& still = atlas.Get(id, 921.0f);
+    // Exactly as tall as shown (not a bucket), even taller than a page, and in no page.
+    EXPECT_EQ(still.region.rect.h, 921);
+    EXPECT_EQ(still.region.rect.w, 518);
+    EXPECT_EQ(still.region.page->Height(), 921);
+    EXPECT_EQ(atlas.PageCount(), 0);
+    EXPECT_FLOAT_EQ(still.scale, 921.0f / 1920.0f);
+    EXPECT_EQ(PagePixel(still.region, 0.5f, 0.25f), (Rgba8{255, 0, 0, 255}));
+    EXPECT_EQ(PagePixel(still.region, 0.5f, 0.75f), (Rgba8{0, 0, 255, 255}));
+    // In motion it draws from a page like any art; small art keeps to the pages.
+    EXPECT_NE(atlas.Get(id, 400.0f, true).region.page, still.region.page);
+    EXPECT_EQ(atlas.PageCount(), 1);
+    EXPECT_EQ(atlas.Get(atlas.Find("art/box.svg"), 100.0f).region.page, &atlas.Page(0));
+    EXPECT_EQ(atlas.OwnTextureCount(), 1);
+    // Asked for every frame it stays; once nobody asks, it goes after a while.
+    for (int frame = 0; frame < 2 * Atlas::kOwnTextureFrames; ++frame) {
+        atlas.BeginFrame();
+        ASSERT_EQ(&atlas.Get(id, 921.0f), &still);
+    }
+    const AtlasSprite& other = atlas.Get(id, 700.0f);
+    EXPECT_EQ(other.region.rect.h, 700);
+    EXPECT_EQ(atlas.OwnTextureCount(), 2);
+    for (int frame = 0; frame < Atlas::kOwnTextureFrames; ++frame) {
+        atlas.BeginFrame();
+        atlas.Get(id, 700.0f);
+    }
+    atlas.BeginFrame();
+    EXPECT_EQ(atlas.OwnTextureCount(), 1);
+    EXPECT_EQ(atlas.Get(id, 700.0f).region.rect.h, 700);
+}
+
 TEST(SizeMotionTest, TellsAChangingSizeFromOneThatHolds) {
     SizeMotion motion;
     EXPECT_EQ(motion.Next(50.0f), SizeChange::First);
