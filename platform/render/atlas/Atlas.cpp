@@ -252,7 +252,7 @@ const AtlasSprite& Atlas::Get(SpriteId id, float pixelHeight, SizeChange change)
         return rasters.emplace(RasterKey(id, 0), Rasterise(id, 0)).first->second;
     }
     const int step = StepOf(pixelHeight);
-    if (!changing) {
+    if (change != SizeChange::Moving) {
         // A big picture holding still is drawn at its exact size from its own texture.
         // Long strips (a banner, a popup's side) stay in the pages, where they batch.
         const auto bucket = static_cast<float>(BucketOfStep(step));

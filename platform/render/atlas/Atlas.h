@@ -137,8 +137,9 @@ public:
     /// The sprite rasterised for an on-screen height of `pixelHeight` (bitmaps keep their
     /// own size). Unless the size is `Held`, a raster made before at a nearby size (three
     /// steps smaller to eight larger) is returned rather than a new one; drawn scaled for a
-    /// few frames of motion it is not told apart. Throws std::runtime_error naming the file
-    /// when rasterising fails.
+    /// few frames of motion it is not told apart. A big picture that is not `Moving` is
+    /// rasterised at its exact size into a texture of its own (see `kOwnTextureSide`).
+    /// Throws std::runtime_error naming the file when rasterising fails.
     const AtlasSprite& Get(SpriteId id, float pixelHeight, SizeChange change = SizeChange::Held);
     /// The raster height that `pixelHeight` rounds up to.
     static int Bucket(float pixelHeight);

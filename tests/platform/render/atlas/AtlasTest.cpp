@@ -158,7 +158,7 @@ TEST_F(AtlasTest, BigPicturesHoldingStillHaveATextureOfTheirExactSizeUntilNoLong
     EXPECT_EQ(PagePixel(still.region, 0.5f, 0.25f), (Rgba8{255, 0, 0, 255}));
     EXPECT_EQ(PagePixel(still.region, 0.5f, 0.75f), (Rgba8{0, 0, 255, 255}));
     // In motion it draws from a page like any art; small art keeps to the pages.
-    EXPECT_NE(atlas.Get(id, 400.0f, true).region.page, still.region.page);
+    EXPECT_NE(atlas.Get(id, 400.0f, SizeChange::Moving).region.page, still.region.page);
     EXPECT_EQ(atlas.PageCount(), 1);
     EXPECT_EQ(atlas.Get(atlas.Find("art/box.svg"), 100.0f).region.page, &atlas.Page(0));
     EXPECT_EQ(atlas.OwnTextureCount(), 1);
