@@ -106,10 +106,7 @@ void FrameLoop::RunFrame(float realDelta) {
     Guard("saving", [] { Preferences::CommitFrame(); });
     SceneRuntime::FlushDestroyed();
     bool loading = false;
-    Guard("scene load", [&loading] {
-        loading = true;
-        SceneRuntime::ApplyPendingLoad();
-    });
+    Guard("scene load", [&loading] { loading = SceneRuntime::ApplyPendingLoad(); });
     if (loading)
         RunHooks(Phase::AfterSceneLoad);
 }

@@ -316,15 +316,16 @@ void SceneRuntime::FlushDestroyed() {
     }
 }
 
-void SceneRuntime::ApplyPendingLoad() {
+bool SceneRuntime::ApplyPendingLoad() {
     auto& state = State();
     if (!state.pendingLoad)
-        return;
+        return false;
     std::string name = std::move(*state.pendingLoad);
     state.pendingLoad.reset();
     SceneManager::LoadSceneNow(name);
     // A scene change is no moment of play: the next commit may wait for the disk.
     Preferences::RequestCheckpoint();
+    return true;
 }
 
 void SceneRuntime::Reset() {

@@ -40,7 +40,8 @@ public:
     static void DestroyNow(Entity& entity);
     static void DestroyNow(Component& component);
     static void FlushDestroyed();
-    static void ApplyPendingLoad();
+    /// Loads the scene asked for during the frame, if any; true when one was loaded.
+    static bool ApplyPendingLoad();
 
     /// Drops every scene, entity and pending step (world reset).
     static void Reset();

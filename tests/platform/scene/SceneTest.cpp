@@ -195,6 +195,20 @@ TEST_F(SceneTest, ScenesLoadAtTheEndOfTheFrameAndWakeInExecutionOrder) {
     EXPECT_EQ(early->friendEntity.Get(), &late->entity());
 }
 
+TEST_F(SceneTest, TheHooksAfterASceneLoadRunOncePerLoadedScene) {
+    Write("Scenes/Menu.json", R"({"entities": []})");
+    int runs = 0;
+    const int hook = FrameLoop::AddPhaseHook(FrameLoop::Phase::AfterSceneLoad, [&runs] { ++runs; });
+    Frame();
+    Frame();
+    EXPECT_EQ(runs, 0);
+    SceneManager::LoadScene("Menu");
+    Frame();
+    Frame();
+    EXPECT_EQ(runs, 1);
+    FrameLoop::RemovePhaseHook(hook);
+}
+
 TEST_F(SceneTest, AKeptEntityPlacedUnderASceneObjectGoesWithThatScene) {
     Write("Scenes/Next.json", R"({"entities": []})");
     Entity& kept = Entity::Create("kept");
