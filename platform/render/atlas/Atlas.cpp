@@ -252,17 +252,18 @@ const AtlasSprite& Atlas::Get(SpriteId id, float pixelHeight, SizeChange change)
         return rasters.emplace(RasterKey(id, 0), Rasterise(id, 0)).first->second;
     }
     const int step = StepOf(pixelHeight);
+    const int stepBucket = BucketOfStep(step);
     if (change != SizeChange::Moving) {
         // A big picture holding still is drawn at its exact size from its own texture.
         // Long strips (a banner, a popup's side) stay in the pages, where they batch.
-        const auto bucket = static_cast<float>(BucketOfStep(step));
+        const auto bucket = static_cast<float>(stepBucket);
         const float width = bucket * info.width / info.height;
         const auto page = static_cast<float>(pageSize);
         if (std::max(width, bucket) > static_cast<float>(kOwnTextureSide) &&
             width * bucket * 8.0f > page * page)
             return GetOwn(id, std::max(1, static_cast<int>(std::lround(pixelHeight))));
     }
-    if (const auto found = rasters.find(RasterKey(id, BucketOfStep(step))); found != rasters.end())
+    if (const auto found = rasters.find(RasterKey(id, stepBucket)); found != rasters.end())
         return found->second;
     if (stepsMade.size() < id)
         stepsMade.resize(id);
