@@ -6,6 +6,8 @@
 #include "platform/host/Screen.h"
 #include "platform/net/NetworkAccess.h"
 #include "platform/render/RenderDevice.h"
+#include "platform/render/atlas/Atlas.h"
+#include "platform/render/scene/Graphics.h"
 #include "platform/scene/FrameLoop.h"
 
 namespace Engine {
@@ -22,6 +24,8 @@ HeadlessHost::HeadlessHost(const HostOptions& options) {
     HostOptions quiet = options;
     quiet.sound = false;
     started = HostServices::Start(quiet);
+    // Nothing is shown but screenshots: pixels are made only for those.
+    Graphics::GetAtlas().SetPixelsOnDemand(true);
     if (started) {
         drawHook = FrameLoop::AddPhaseHook(
             FrameLoop::Phase::Draw, [this] { HostServices::BuildScenes(device->Width(), device->Height()); });
@@ -33,6 +37,7 @@ HeadlessHost::~HeadlessHost() {
         FrameLoop::RemovePhaseHook(drawHook);
         HostServices::Stop();
     }
+    Graphics::GetAtlas().SetPixelsOnDemand(false);
     Clock::SetSource(nullptr);
 }
 

@@ -12,6 +12,7 @@
 #include <sstream>
 #include <stdexcept>
 
+#include "platform/device/Log.h"
 #include "platform/render/Texture.h"
 
 namespace Engine {
@@ -21,10 +22,7 @@ namespace {
 constexpr int kPadding = 2;
 constexpr int kSmallestBucket = 8;
 
-struct SurfaceDeleter {
-    void operator()(SDL_Surface* surface) const { SDL_FreeSurface(surface); }
-};
-using SurfacePtr = std::unique_ptr<SDL_Surface, SurfaceDeleter>;
+using SurfacePtr = SurfaceHandle;
 
 std::string ReadFile(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
@@ -140,6 +138,10 @@ bool EndsWith(std::string_view text, std::string_view tail) {
 }
 
 }  // namespace
+
+void SurfaceFree::operator()(SDL_Surface* surface) const {
+    SDL_FreeSurface(surface);
+}
 
 Atlas::Atlas(std::string root, int pageSize, int pageBudget)
     : root(std::move(root)), pageSize(pageSize), pageBudget(pageBudget < 1 ? 1 : pageBudget) {
@@ -293,6 +295,15 @@ SurfacePtr RasteriseSvg(const std::string& text, const SDL_Rect& size) {
 
 }  // namespace
 
+AreaPainter Atlas::SvgPainter(SpriteId id, int width, int height) const {
+    return [this, id, width, height] {
+        SurfacePtr image = RasteriseSvg(svgTexts.at(id), SDL_Rect{0, 0, width, height});
+        if (!image)
+            throw std::runtime_error("cannot rasterise sprite " + Info(id).path + ": " + IMG_GetError());
+        return AreaPixels{std::move(image), 0, 0};
+    };
+}
+
 const AtlasSprite& Atlas::GetOwn(SpriteId id, int pixelHeight) {
     const std::uint64_t key = RasterKey(id, pixelHeight) | kOwnKey;
     if (const auto found = ownTextures.find(key); found != ownTextures.end()) {
@@ -300,48 +311,45 @@ const AtlasSprite& Atlas::GetOwn(SpriteId id, int pixelHeight) {
         return rasters.at(key);
     }
     const SpriteInfo& info = Info(id);
-    const SurfacePtr image =
-        RasteriseSvg(svgTexts.at(id), FitRaster(static_cast<float>(pixelHeight), info, kLargestOwnSide));
-    if (!image)
-        throw std::runtime_error("cannot rasterise sprite " + info.path + ": " + IMG_GetError());
-    auto texture = std::make_unique<Texture>(image->w, image->h, info.path);
-    texture->Paste(image.get(), 0, 0);
+    const SDL_Rect size = FitRaster(static_cast<float>(pixelHeight), info, kLargestOwnSide);
+    auto texture = std::make_unique<Texture>(size.w, size.h, info.path);
+    const RectI whole{0, 0, size.w, size.h};
+    PaintOrDefer(Spot{texture.get(), whole, whole}, SvgPainter(id, size.w, size.h), key, nullptr);
     AtlasSprite sprite;
-    sprite.region =
-        AtlasRegion{texture.get(), RectI{0, 0, image->w, image->h}, RectF{0.0f, 0.0f, 1.0f, 1.0f}};
+    sprite.region = AtlasRegion{texture.get(), whole, RectF{0.0f, 0.0f, 1.0f, 1.0f}};
     sprite.info = &info;
-    sprite.scale = static_cast<float>(image->h) / info.height;
+    sprite.scale = static_cast<float>(size.h) / info.height;
     ownTextures.emplace(key, OwnTexture{std::move(texture), frame});
     return rasters.emplace(key, sprite).first->second;
 }
 
 AtlasSprite Atlas::Rasterise(SpriteId id, int bucket) {
     const SpriteInfo& info = Info(id);
-    SurfacePtr image;
+    AtlasSprite sprite;
+    sprite.info = &info;
     if (info.vector) {
-        image = RasteriseSvg(svgTexts.at(id),
-                             FitRaster(static_cast<float>(bucket), info, pageSize - 2 * kPadding));
-    } else {
-        image.reset(IMG_Load(info.path.c_str()));
+        const SDL_Rect size = FitRaster(static_cast<float>(bucket), info, pageSize - 2 * kPadding);
+        sprite.region = Reserve(size.w, size.h, SvgPainter(id, size.w, size.h));
+        sprite.scale = static_cast<float>(size.h) / info.height;
+        return sprite;
     }
+    const SurfacePtr image(IMG_Load(info.path.c_str()));
     if (!image)
         throw std::runtime_error("cannot rasterise sprite " + info.path + ": " + IMG_GetError());
-    AtlasSprite sprite;
     sprite.region = Place(image.get());
-    sprite.info = &info;
     sprite.scale = static_cast<float>(image->h) / info.height;
     return sprite;
 }
 
-AtlasRegion Atlas::Place(SDL_Surface* image) {
-    const int width = image->w + 2 * kPadding;
-    const int height = image->h + 2 * kPadding;
-    if (width > pageSize || height > pageSize)
+Atlas::Spot Atlas::Allocate(int width, int height) {
+    const int paddedWidth = width + 2 * kPadding;
+    const int paddedHeight = height + 2 * kPadding;
+    if (width < 1 || height < 1 || paddedWidth > pageSize || paddedHeight > pageSize)
         throw std::runtime_error("image larger than an atlas page");
     std::optional<RectI> spot;
     PageSlot* page = nullptr;
     for (PageSlot& candidate : pages) {
-        spot = candidate.packer.Insert(width, height);
+        spot = candidate.packer.Insert(paddedWidth, paddedHeight);
         if (spot) {
             page = &candidate;
             break;
@@ -355,19 +363,88 @@ AtlasRegion Atlas::Place(SDL_Surface* image) {
         texture->SampleOnlyWherePainted();
         pages.push_back(PageSlot{std::move(texture), SkylinePacker(pageSize, pageSize)});
         page = &pages.back();
-        spot = page->packer.Insert(width, height);
+        spot = page->packer.Insert(paddedWidth, paddedHeight);
     }
-    const RectI rect{spot->x + kPadding, spot->y + kPadding, image->w, image->h};
-    // The padding is sampled by filtering at the image's edges: it is cleared of whatever an
-    // earlier start left there, and uploaded with the image.
-    const SDL_Rect padded{spot->x, spot->y, spot->w, spot->h};
-    SDL_FillRect(page->texture->Surface(), &padded, 0);
-    page->texture->Paste(image, rect.x, rect.y);
-    page->texture->Invalidate(*spot);
+    return Spot{page->texture.get(), RectI{spot->x + kPadding, spot->y + kPadding, width, height}, *spot};
+}
+
+AtlasRegion Atlas::RegionOf(const Spot& spot) const {
     const auto size = static_cast<float>(pageSize);
-    return AtlasRegion{page->texture.get(), rect,
+    const RectI& rect = spot.area;
+    return AtlasRegion{spot.texture, rect,
                        RectF{static_cast<float>(rect.x) / size, static_cast<float>(rect.y) / size,
                              static_cast<float>(rect.w) / size, static_cast<float>(rect.h) / size}};
+}
+
+void Atlas::Paint(const Spot& spot, const AreaPainter& paint) {
+    SDL_Surface* target = spot.texture->Surface();
+    // The padding is sampled by filtering at the image's edges: it is cleared of whatever an
+    // earlier start left there, and uploaded with the image.
+    const SDL_Rect padded{spot.padded.x, spot.padded.y, spot.padded.w, spot.padded.h};
+    SDL_FillRect(target, &padded, 0);
+    spot.texture->Invalidate(spot.padded);
+    const AreaPixels pixels = paint();
+    if (!pixels.image)
+        return;
+    // Only the area is written, whatever the image's size.
+    const SDL_Rect area{spot.area.x, spot.area.y, spot.area.w, spot.area.h};
+    SDL_Rect from{pixels.x, pixels.y, spot.area.w, spot.area.h};
+    SDL_Rect to = area;
+    SDL_SetSurfaceBlendMode(pixels.image.get(), SDL_BLENDMODE_NONE);
+    SDL_SetClipRect(target, &area);
+    SDL_BlitSurface(pixels.image.get(), &from, target, &to);
+    SDL_SetClipRect(target, nullptr);
+}
+
+void Atlas::PaintOrDefer(const Spot& spot, AreaPainter paint, std::uint64_t ownKey, const void* owner) {
+    if (onDemand)
+        pending.push_back(Pending{spot, generation, ownKey, owner, std::move(paint)});
+    else
+        Paint(spot, paint);
+}
+
+AtlasRegion Atlas::Reserve(int width, int height, AreaPainter paint, const void* owner) {
+    const Spot spot = Allocate(width, height);
+    PaintOrDefer(spot, std::move(paint), 0, owner);
+    return RegionOf(spot);
+}
+
+AtlasRegion Atlas::Place(SDL_Surface* image) {
+    const Spot spot = Allocate(image->w, image->h);
+    const SDL_Rect padded{spot.padded.x, spot.padded.y, spot.padded.w, spot.padded.h};
+    SDL_FillRect(spot.texture->Surface(), &padded, 0);
+    spot.texture->Paste(image, spot.area.x, spot.area.y);
+    spot.texture->Invalidate(spot.padded);
+    return RegionOf(spot);
+}
+
+void Atlas::SetPixelsOnDemand(bool wanted) {
+    if (!wanted)
+        MakePixels();
+    onDemand = wanted;
+}
+
+void Atlas::MakePixels() {
+    std::vector<Pending> jobs;
+    jobs.swap(pending);
+    for (const Pending& job : jobs) {
+        if (job.generation != generation)
+            continue;  // its page was started afresh
+        if (job.ownKey != 0) {
+            const auto own = ownTextures.find(job.ownKey);
+            if (own == ownTextures.end() || own->second.texture.get() != job.spot.texture)
+                continue;  // let go of before it was drawn
+        }
+        try {
+            Paint(job.spot, job.paint);
+        } catch (const std::runtime_error& error) {
+            Log::Error(error.what());
+        }
+    }
+}
+
+void Atlas::CancelPending(const void* owner) {
+    std::erase_if(pending, [owner](const Pending& job) { return owner != nullptr && job.owner == owner; });
 }
 
 const AtlasRegion& Atlas::White() {
@@ -401,6 +478,7 @@ void Atlas::BeginFrame() {
 }
 
 void Atlas::Clear() {
+    pending.clear();
     rasters.clear();
     ownTextures.clear();
     stepsMade.clear();

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -69,6 +70,23 @@ struct AtlasSprite {
 
 using SpriteId = std::uint32_t;
 
+/// Frees an image surface; for owning handles to one.
+struct SurfaceFree {
+    void operator()(SDL_Surface* surface) const;
+};
+using SurfaceHandle = std::unique_ptr<SDL_Surface, SurfaceFree>;
+
+/// The pixels of a reserved area: its top left shows `image` at (`x`, `y`), and whatever
+/// of the area lies outside the image stays transparent. No image leaves it transparent.
+struct AreaPixels {
+    SurfaceHandle image;
+    int x = 0;
+    int y = 0;
+};
+
+/// Makes the pixels of a reserved area; it may throw std::runtime_error when it cannot.
+using AreaPainter = std::function<AreaPixels()>;
+
 /// How the size a sprite is drawn at stands to the last frame's.
 enum class SizeChange {
     /// The same size as last frame: drawn from a raster of its own size.
@@ -118,6 +136,11 @@ private:
 ///
 /// References returned by `Get` and `Place` stay valid until the next `BeginFrame`;
 /// callers ask again each frame (a hash lookup) rather than keep them.
+///
+/// Where nothing is shown unless asked for (the headless host, which draws only for a
+/// screenshot), pixels are made on demand: every raster gets its place and size at once,
+/// so layout and draw lists are what they would be, and its pixels are made only when
+/// something is about to be drawn (`MakePixels`).
 class Atlas {
 public:
     /// Sprites are looked up under `root` (the resource folder).
@@ -149,8 +172,25 @@ public:
     /// Frames a picture with its own texture is kept after it was last asked for.
     static constexpr int kOwnTextureFrames = 120;
 
-    /// Copies a small image (a glyph) into a page; throws when it is larger than a page.
+    /// Copies a small image into a page; throws when it is larger than a page.
     AtlasRegion Place(SDL_Surface* image);
+    /// Reserves an area of `width` by `height` pixels in a page, whose pixels `paint` makes:
+    /// at once, or when pixels are made on demand, at the next `MakePixels` (and not at all
+    /// if the atlas starts afresh first). `owner` tells whose painters they are, for
+    /// `CancelPending`. Throws when the area is larger than a page, and whatever `paint`
+    /// throws when it paints at once.
+    AtlasRegion Reserve(int width, int height, AreaPainter paint, const void* owner = nullptr);
+
+    /// Makes pixels only when something is drawn (see above); off unless set.
+    void SetPixelsOnDemand(bool onDemand);
+    bool PixelsOnDemand() const { return onDemand; }
+    /// Paints every area whose pixels wait; what fails to paint stays transparent and is
+    /// logged. The renderer calls it before it draws.
+    void MakePixels();
+    /// How many areas wait for their pixels.
+    int PendingCount() const { return static_cast<int>(pending.size()); }
+    /// Forgets the waiting painters of `owner`, which is going away.
+    void CancelPending(const void* owner);
     /// A white texel, for plain rectangles that batch with sprites.
     const AtlasRegion& White();
 
@@ -180,7 +220,34 @@ private:
         std::uint64_t lastAsked = 0;
     };
 
+    /// An area of a page, and the padding around it that filtering samples.
+    struct Spot {
+        Texture* texture = nullptr;
+        RectI area;
+        RectI padded;
+    };
+
+    /// An area whose pixels wait to be made.
+    struct Pending {
+        Spot spot;
+        /// The atlas's start it belongs to; a fresh start makes it moot.
+        std::uint32_t generation = 0;
+        /// The picture's key when the area is a texture of its own, else 0.
+        std::uint64_t ownKey = 0;
+        const void* owner = nullptr;
+        AreaPainter paint;
+    };
+
     std::string Resolve(std::string_view path) const;
+    /// Finds room for `width` by `height` pixels (and their padding) in a page.
+    Spot Allocate(int width, int height);
+    AtlasRegion RegionOf(const Spot& spot) const;
+    /// Clears the spot, paints it and marks it for upload.
+    static void Paint(const Spot& spot, const AreaPainter& paint);
+    /// Paints now, or later when pixels are made on demand.
+    void PaintOrDefer(const Spot& spot, AreaPainter paint, std::uint64_t ownKey, const void* owner);
+    /// The painter of an SVG raster of `size`.
+    AreaPainter SvgPainter(SpriteId id, int width, int height) const;
     AtlasSprite Rasterise(SpriteId id, int bucket);
     /// The picture at exactly `pixelHeight` in a texture of its own.
     const AtlasSprite& GetOwn(SpriteId id, int pixelHeight);
@@ -202,6 +269,8 @@ private:
     /// Big pictures by raster key; their rasters are in `rasters` too.
     std::unordered_map<std::uint64_t, OwnTexture> ownTextures;
     std::uint64_t frame = 0;
+    bool onDemand = false;
+    std::vector<Pending> pending;
 };
 
 }  // namespace Engine

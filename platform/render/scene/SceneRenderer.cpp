@@ -156,6 +156,8 @@ namespace {
 
 /// Draws the list on the output and presents it, reading the pixels on the way when asked.
 void DrawAndPresent(RenderDevice& device, DrawList& list, SceneRenderer::FrameStats& stats, Image* capture) {
+    // Pixels made on demand are made now, before anything draws from the pages.
+    Graphics::GetAtlas().MakePixels();
     device.SetTarget(nullptr);
     device.SetClip(nullptr);
     device.Clear(kNoCamera);

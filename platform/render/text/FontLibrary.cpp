@@ -34,10 +34,7 @@ constexpr KnownFont kKnownFonts[] = {
     {"NanumSquareRound-Regular", "/usr/share/fonts/truetype/nanum/NanumSquareRoundR.ttf", "fonts-nanum"},
 };
 
-struct SurfaceDeleter {
-    void operator()(SDL_Surface* surface) const { SDL_FreeSurface(surface); }
-};
-using SurfacePtr = std::unique_ptr<SDL_Surface, SurfaceDeleter>;
+using SurfacePtr = SurfaceHandle;
 
 std::uint64_t GlyphKey(FontId font, int pixelSize, int outline, char32_t codepoint) {
     return (static_cast<std::uint64_t>(font) << 48) | (static_cast<std::uint64_t>(pixelSize & 0xFFFF) << 32) |
@@ -61,6 +58,7 @@ FontLibrary::FontLibrary(Atlas& atlas, std::string root)
 }
 
 FontLibrary::~FontLibrary() {
+    atlas.CancelPending(this);
     for (auto& face : faces)
         for (auto& [key, font] : face->sizes)
             TTF_CloseFont(font);
@@ -227,47 +225,41 @@ FontLibrary::Glyph FontLibrary::Rasterise(FontId font, int pixelSize, int outlin
         return glyph;
     const FontId supplier = Supplier(font, pixelSize, codepoint);
     TTF_Font* plain = Open(supplier, pixelSize, 0);
-    TTF_Font* drawn = Open(supplier, pixelSize, outline);
     int minX = 0, maxX = 0, minY = 0, maxY = 0, advance = 0;
-    if (TTF_GlyphMetrics32(plain, static_cast<Uint32>(codepoint), &minX, &maxX, &minY, &maxY, &advance) != 0)
+    if (TTF_GlyphMetrics32(plain, static_cast<Uint32>(codepoint), &minX, &maxX, &minY, &maxY, &advance) !=
+            0 ||
+        maxX <= minX || maxY <= minY)
         return glyph;
-    SurfacePtr rendered(
-        TTF_RenderGlyph32_Blended(drawn, static_cast<Uint32>(codepoint), SDL_Color{255, 255, 255, 255}));
-    if (!rendered)
-        return glyph;
-    SurfacePtr pixels(SDL_ConvertSurfaceFormat(rendered.get(), SDL_PIXELFORMAT_RGBA32, 0));
-    if (!pixels)
-        return glyph;
-
-    // The renderer puts the pen at the left edge (moved right by any overhang to the left)
-    // and the baseline at the ascent; an outline moves both by its width.
-    const int originX = std::max(0, -minX) + outline;
-    const int originY = TTF_FontAscent(plain) + outline;
-
-    int left = pixels->w, top = pixels->h, right = -1, bottom = -1;
-    for (int y = 0; y < pixels->h; ++y) {
-        const auto* row =
-            static_cast<const std::uint8_t*>(pixels->pixels) + static_cast<std::ptrdiff_t>(y) * pixels->pitch;
-        for (int x = 0; x < pixels->w; ++x) {
-            if (row[x * 4 + 3] == 0)
-                continue;
-            left = std::min(left, x);
-            right = std::max(right, x);
-            top = std::min(top, y);
-            bottom = std::max(bottom, y);
-        }
-    }
-    if (right < 0)
-        return glyph;
-    SurfacePtr trimmed(
-        SDL_CreateRGBSurfaceWithFormat(0, right - left + 1, bottom - top + 1, 32, SDL_PIXELFORMAT_RGBA32));
-    SDL_SetSurfaceBlendMode(pixels.get(), SDL_BLENDMODE_NONE);
-    SDL_Rect from{left, top, trimmed->w, trimmed->h};
-    SDL_BlitSurface(pixels.get(), &from, trimmed.get(), nullptr);
-    glyph.region = atlas.Place(trimmed.get());
-    glyph.offsetX = left - originX;
-    glyph.offsetY = top - originY;
+    outline = std::clamp(outline, 0, 255);
+    // The glyph's box from its metrics, grown by the outline and by a pixel on each side for
+    // the smoothing at its edges: every inked pixel lies within it. Its place and size are
+    // known before any pixel is drawn.
+    constexpr int kMargin = 1;
+    const int grow = outline + kMargin;
+    glyph.offsetX = minX - grow;
+    glyph.offsetY = -maxY - grow;
     glyph.empty = false;
+    const int ascent = TTF_FontAscent(plain);
+    glyph.region = atlas.Reserve(
+        maxX - minX + 2 * grow, maxY - minY + 2 * grow,
+        [this, supplier, pixelSize, outline, codepoint, minX, ascent, offsetX = glyph.offsetX,
+         offsetY = glyph.offsetY] {
+            AreaPixels pixels;
+            SurfacePtr rendered(TTF_RenderGlyph32_Blended(Open(supplier, pixelSize, outline),
+                                                          static_cast<Uint32>(codepoint),
+                                                          SDL_Color{255, 255, 255, 255}));
+            if (!rendered)
+                return pixels;
+            // The renderer puts the pen at the left edge (moved right by any overhang to the
+            // left) and the baseline at the ascent; an outline moves both by its width.
+            const int originX = std::max(0, -minX) + outline;
+            const int originY = ascent + outline;
+            pixels.image.reset(SDL_ConvertSurfaceFormat(rendered.get(), SDL_PIXELFORMAT_RGBA32, 0));
+            pixels.x = originX + offsetX;
+            pixels.y = originY + offsetY;
+            return pixels;
+        },
+        this);
     return glyph;
 }
 

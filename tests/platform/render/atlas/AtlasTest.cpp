@@ -179,6 +179,46 @@ TEST_F(AtlasTest, BigPicturesHoldingStillHaveATextureOfTheirExactSizeUntilNoLong
     EXPECT_EQ(atlas.Get(id, 700.0f).region.rect.h, 700);
 }
 
+TEST_F(AtlasTest, PixelsOnDemandWaitUntilMadeAndRastersMadeMootAreNeverPainted) {
+    std::ofstream(root / "art" / "backdrop.svg")
+        << R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 1080 1920">)"
+           R"(<rect width="1080" height="1920" fill="#00ff00"/></svg>)";
+    Atlas atlas(root.string(), 512);
+    atlas.SetPixelsOnDemand(true);
+    const SpriteId box = atlas.Find("art/box.svg");
+    // Placed and sized at once, painted only when pixels are made.
+    const AtlasSprite& sprite = atlas.Get(box, 30.0f);
+    EXPECT_EQ(sprite.region.rect.h, Atlas::Bucket(30.0f));
+    EXPECT_EQ(sprite.region.rect.w, 2 * sprite.region.rect.h);
+    EXPECT_EQ(PagePixel(sprite.region, 0.25f, 0.5f).a, 0);
+    const AtlasSprite& backdrop = atlas.Get(atlas.Find("art/backdrop.svg"), 921.0f);
+    EXPECT_EQ(backdrop.region.rect.h, 921);
+    EXPECT_EQ(PagePixel(backdrop.region, 0.5f, 0.5f).a, 0);
+    EXPECT_EQ(atlas.PendingCount(), 2);
+    atlas.MakePixels();
+    EXPECT_EQ(atlas.PendingCount(), 0);
+    EXPECT_EQ(PagePixel(sprite.region, 0.25f, 0.5f), (Rgba8{255, 0, 0, 255}));
+    EXPECT_EQ(PagePixel(sprite.region, 0.75f, 0.5f), (Rgba8{0, 0, 255, 255}));
+    EXPECT_EQ(PagePixel(backdrop.region, 0.5f, 0.5f), (Rgba8{0, 255, 0, 255}));
+
+    // A picture let go of before it was drawn, and rasters from before a fresh start, are
+    // not painted at all.
+    atlas.Get(atlas.Find("art/backdrop.svg"), 700.0f);
+    for (int frame = 0; frame <= Atlas::kOwnTextureFrames + 1; ++frame)
+        atlas.BeginFrame();
+    EXPECT_EQ(atlas.OwnTextureCount(), 0);
+    const AtlasRegion before = atlas.Get(box, 100.0f).region;
+    atlas.Clear();
+    EXPECT_EQ(atlas.PendingCount(), 0);
+    atlas.MakePixels();
+    EXPECT_EQ(PagePixel(before, 0.25f, 0.5f).a, 0);
+
+    // Turning it off paints what waits.
+    const AtlasSprite& later = atlas.Get(box, 50.0f);
+    atlas.SetPixelsOnDemand(false);
+    EXPECT_EQ(PagePixel(later.region, 0.75f, 0.5f), (Rgba8{0, 0, 255, 255}));
+}
+
 TEST(SizeMotionTest, TellsAChangingSizeFromOneThatHolds) {
     SizeMotion motion;
     EXPECT_EQ(motion.Next(50.0f), SizeChange::First);

@@ -1,10 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <SDL.h>
+#include <SDL_ttf.h>
+
 #include <algorithm>
 
 #include "platform/render/DrawList.h"
 #include "platform/render/DrawMaterial.h"
 #include "platform/render/RenderDevice.h"
+#include "platform/render/Texture.h"
 #include "platform/render/atlas/Atlas.h"
 #include "platform/render/text/FontLibrary.h"
 #include "platform/render/text/TextLayout.h"
@@ -230,6 +234,67 @@ TEST_F(TextLayoutTest, DrawnTextShowsInkWhereItsQuadsAre) {
     EXPECT_GT(ink, 200);
     const RectF bounds = Bounds(out);
     EXPECT_EQ(image.At(static_cast<int>(bounds.Right()) + 3, 30).r, 0);
+}
+
+// A glyph's area is set from its metrics before it is drawn; everything the font inks must
+// land inside it, with an outline too.
+TEST_F(TextLayoutTest, AGlyphsAreaHoldsAllItsInk) {
+    auto alphaSum = [](SDL_Surface* surface, const RectI& area) {
+        std::uint64_t sum = 0;
+        for (int y = area.y; y < area.Bottom(); ++y)
+            for (int x = area.x; x < area.Right(); ++x)
+                sum += static_cast<const std::uint8_t*>(surface->pixels)[y * surface->pitch + x * 4 + 3];
+        return sum;
+    };
+    const char* path = "/usr/share/fonts/truetype/quicksand/Quicksand-Bold.ttf";
+    for (const int size : {11, 32, 75}) {
+        for (const int outline : {0, 3}) {
+            TTF_Font* font = TTF_OpenFont(path, size);
+            ASSERT_NE(font, nullptr);
+            TTF_SetFontOutline(font, outline);
+            for (const char32_t codepoint : std::u32string(U"AgjQW@%2048y{|}_\u00C5\u00E7")) {
+                const FontLibrary::Glyph& glyph = fonts.Get(style.font, size, outline, codepoint);
+                ASSERT_FALSE(glyph.empty);
+                SDL_Surface* drawn =
+                    TTF_RenderGlyph32_Blended(font, codepoint, SDL_Color{255, 255, 255, 255});
+                ASSERT_NE(drawn, nullptr);
+                SDL_Surface* rgba = SDL_ConvertSurfaceFormat(drawn, SDL_PIXELFORMAT_RGBA32, 0);
+                const std::uint64_t ink = alphaSum(rgba, {0, 0, rgba->w, rgba->h});
+                EXPECT_GT(ink, 0u);
+                EXPECT_EQ(alphaSum(glyph.region.page->Surface(), glyph.region.rect), ink)
+                    << "size " << size << " outline " << outline << " U+" << std::hex
+                    << static_cast<std::uint32_t>(codepoint);
+                SDL_FreeSurface(rgba);
+                SDL_FreeSurface(drawn);
+            }
+            TTF_CloseFont(font);
+        }
+    }
+}
+
+// With pixels made on demand a glyph waits for them, and a font library going away takes
+// its waiting glyphs with it.
+TEST(FontLibraryTest, GlyphsOnDemandArePaintedWhenMadeAndForgottenWithTheirLibrary) {
+    Atlas atlas("", 512);
+    atlas.SetPixelsOnDemand(true);
+    RectI area;
+    {
+        FontLibrary fonts(atlas, "");
+        const FontLibrary::Glyph& glyph = fonts.Get(fonts.Find("Quicksand-Bold"), 40, 0, U'W');
+        area = glyph.region.rect;
+        EXPECT_EQ(atlas.PendingCount(), 1);
+        atlas.MakePixels();
+        std::uint64_t ink = 0;
+        SDL_Surface* page = glyph.region.page->Surface();
+        for (int y = area.y; y < area.Bottom(); ++y)
+            for (int x = area.x; x < area.Right(); ++x)
+                ink += static_cast<const std::uint8_t*>(page->pixels)[y * page->pitch + x * 4 + 3];
+        EXPECT_GT(ink, 0u);
+        fonts.Get(fonts.Find("Quicksand-Bold"), 40, 0, U'M');
+        EXPECT_EQ(atlas.PendingCount(), 1);
+    }
+    EXPECT_EQ(atlas.PendingCount(), 0);
+    atlas.MakePixels();
 }
 
 }  // namespace

@@ -76,12 +76,14 @@ TEST_F(DrawTest, ASlicedSpriteKeepsItsBorderAndAClippingPanelCutsItsWidgets) {
     Entity& panel = Panel("Panel", 1);
     UISprite& frame = Sprite("frame", panel, "frame", {0, 0}, {800, 400});
     frame.type = UISprite::Type::Sliced;
-    // 800 × 400 units are 400 × 200 pixels from (70, 380); the border stays 20 units, 10 pixels.
+    // 800 × 400 units are 400 × 200 pixels from (70, 380); the border stays 20 units, 10 pixels,
+    // where a stretched frame's would be 80 by 40 pixels. The inner edge of the border is
+    // smoothed over one texel of the stretched middle.
     Draw(270, 480);
     EXPECT_TRUE(Is(Pixel(74, 480), 0xFF0000));
-    EXPECT_TRUE(Is(Pixel(86, 480), 0x0000FF)) << "a stretched frame would be red here";
+    EXPECT_TRUE(Is(Pixel(110, 480), 0x0000FF)) << "a stretched frame would be red here";
     EXPECT_TRUE(Is(Pixel(270, 384), 0xFF0000));
-    EXPECT_TRUE(Is(Pixel(270, 396), 0x0000FF));
+    EXPECT_TRUE(Is(Pixel(270, 404), 0x0000FF));
     EXPECT_TRUE(Is(Pixel(466, 576), 0xFF0000));
     EXPECT_TRUE(Is(Pixel(60, 480), 0x000000));
 
