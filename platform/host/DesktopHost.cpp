@@ -19,6 +19,8 @@
 #include "platform/input/ApplicationEvents.h"
 #include "platform/input/Input.h"
 #include "platform/render/RenderDevice.h"
+#include "platform/render/atlas/Atlas.h"
+#include "platform/render/scene/Graphics.h"
 #include "platform/scene/FrameLoop.h"
 #include "platform/scene/Resources.h"
 #include "platform/scene/Scene.h"
@@ -189,23 +191,43 @@ int DesktopHost::Run(const HostOptions& options, const std::function<void()>& st
 
     int code = 0;
     {
-        std::unique_ptr<RenderDevice> device = RenderDevice::CreateForWindow(window);
+        // Pixels are made when a frame is drawn, so that the art of a frame is rasterised on
+        // several threads at once.
+        Graphics::GetAtlas().SetPixelsOnDemand(true);
+        std::unique_ptr<RenderDevice> device;
         if (!HostServices::Start(options)) {
             code = 1;
         } else {
-            int drawHook = FrameLoop::AddPhaseHook(FrameLoop::Phase::Draw,
-                                                   [&device] { HostServices::DrawScenes(*device); });
+            // The first frame runs before the renderer is made: it lays out the first scene
+            // and starts rasterising its art on other threads, while this one makes the
+            // renderer. Later frames are drawn.
+            int drawHook = FrameLoop::AddPhaseHook(FrameLoop::Phase::Draw, [&device, window] {
+                if (device) {
+                    HostServices::DrawScenes(*device);
+                    return;
+                }
+                int width = 0, height = 0;
+                SDL_GetWindowSizeInPixels(window, &width, &height);
+                HostServices::BuildScenes(width, height);
+                Graphics::GetAtlas().PaintAhead();
+            });
             quitRequested = false;
             Screen::SetQuitHandler([] { quitRequested = true; });
-            UpdateOutputSize(window);
+            int width = 0, height = 0;
+            SDL_GetWindowSizeInPixels(window, &width, &height);
+            Screen::SetOutputSize(width, height);
             try {
                 start();
+                FrameLoop::RunFrame(1.0f / 60.0f);
+                device = RenderDevice::CreateForWindow(window);
             } catch (const std::exception& error) {
                 // A game file that is missing or broken at the start: say which, and end.
                 std::fprintf(stderr, "tallyplunk: the game cannot start: %s\n", error.what());
                 code = 1;
                 quitRequested = true;
             }
+            if (device)
+                UpdateOutputSize(window);
             SDL_ShowWindow(window);
             bool paused = false;
             bool firstFrameShown = false;

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
+#include <malloc.h>
 
 #include <algorithm>
 #include <cctype>
@@ -11,6 +12,7 @@
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
+#include <thread>
 
 #include "platform/device/Log.h"
 #include "platform/render/Texture.h"
@@ -149,7 +151,11 @@ Atlas::Atlas(std::string root, int pageSize, int pageBudget)
         throw std::invalid_argument("atlas pages need at least 64 pixels a side");
 }
 
-Atlas::~Atlas() = default;
+Atlas::~Atlas() {
+    if (ahead)
+        for (std::thread& worker : ahead->workers)
+            worker.join();
+}
 
 std::string Atlas::Resolve(std::string_view path) const {
     const std::filesystem::path given(path);
@@ -180,7 +186,7 @@ SpriteId Atlas::Find(std::string_view path) {
     const auto id = static_cast<SpriteId>(infos.size());
     byPath.emplace(key, id);
     if (!svgText.empty())
-        svgTexts.emplace(id, std::move(svgText));
+        svgTexts.emplace(id, std::make_shared<const std::string>(std::move(svgText)));
     return id;
 }
 
@@ -296,16 +302,38 @@ SurfacePtr RasteriseSvg(const std::string& text, const SDL_Rect& size) {
 }  // namespace
 
 AreaPainter Atlas::SvgPainter(SpriteId id, int width, int height) const {
-    return [this, id, width, height] {
-        SurfacePtr image = RasteriseSvg(svgTexts.at(id), SDL_Rect{0, 0, width, height});
+    // It holds what it reads, so that it may run on another thread.
+    return [text = svgTexts.at(id), path = Info(id).path, width, height] {
+        SurfacePtr image = RasteriseSvg(*text, SDL_Rect{0, 0, width, height});
         if (!image)
-            throw std::runtime_error("cannot rasterise sprite " + Info(id).path + ": " + IMG_GetError());
+            throw std::runtime_error("cannot rasterise sprite " + path + ": " + IMG_GetError());
         return AreaPixels{std::move(image), 0, 0};
     };
 }
 
+const AtlasSprite& Atlas::Get(SpriteId id, float pixelHeight, SizeMotion& motion) {
+    const SizeChange change = motion.Next(pixelHeight);
+    if (change == SizeChange::Held && motion.raster != nullptr && motion.rasterOf == id &&
+        motion.rasterEpoch == epoch) {
+        if (motion.ownKey != 0)
+            ownTextures.at(motion.ownKey).lastAsked = frame;
+        return *motion.raster;
+    }
+    lastOwnKey = 0;
+    const AtlasSprite& sprite = Get(id, pixelHeight, change);
+    if (change == SizeChange::Held) {
+        // What a held size is answered stays the answer until rasters are let go of.
+        motion.raster = &sprite;
+        motion.rasterOf = id;
+        motion.rasterEpoch = epoch;
+        motion.ownKey = lastOwnKey;
+    }
+    return sprite;
+}
+
 const AtlasSprite& Atlas::GetOwn(SpriteId id, int pixelHeight) {
     const std::uint64_t key = RasterKey(id, pixelHeight) | kOwnKey;
+    lastOwnKey = key;
     if (const auto found = ownTextures.find(key); found != ownTextures.end()) {
         found->second.lastAsked = frame;
         return rasters.at(key);
@@ -314,7 +342,7 @@ const AtlasSprite& Atlas::GetOwn(SpriteId id, int pixelHeight) {
     const SDL_Rect size = FitRaster(static_cast<float>(pixelHeight), info, kLargestOwnSide);
     auto texture = std::make_unique<Texture>(size.w, size.h, info.path);
     const RectI whole{0, 0, size.w, size.h};
-    PaintOrDefer(Spot{texture.get(), whole, whole}, SvgPainter(id, size.w, size.h), key, nullptr);
+    PaintOrDefer(Spot{texture.get(), whole, whole}, SvgPainter(id, size.w, size.h), key, nullptr, true);
     AtlasSprite sprite;
     sprite.region = AtlasRegion{texture.get(), whole, RectF{0.0f, 0.0f, 1.0f, 1.0f}};
     sprite.info = &info;
@@ -329,7 +357,9 @@ AtlasSprite Atlas::Rasterise(SpriteId id, int bucket) {
     sprite.info = &info;
     if (info.vector) {
         const SDL_Rect size = FitRaster(static_cast<float>(bucket), info, pageSize - 2 * kPadding);
-        sprite.region = Reserve(size.w, size.h, SvgPainter(id, size.w, size.h));
+        const Spot spot = Allocate(size.w, size.h);
+        PaintOrDefer(spot, SvgPainter(id, size.w, size.h), 0, nullptr, true);
+        sprite.region = RegionOf(spot);
         sprite.scale = static_cast<float>(size.h) / info.height;
         return sprite;
     }
@@ -376,29 +406,37 @@ AtlasRegion Atlas::RegionOf(const Spot& spot) const {
                              static_cast<float>(rect.w) / size, static_cast<float>(rect.h) / size}};
 }
 
-void Atlas::Paint(const Spot& spot, const AreaPainter& paint) {
+void Atlas::Blit(const Spot& spot, const AreaPixels& pixels) {
     SDL_Surface* target = spot.texture->Surface();
     // The padding is sampled by filtering at the image's edges: it is cleared of whatever an
     // earlier start left there, and uploaded with the image.
     const SDL_Rect padded{spot.padded.x, spot.padded.y, spot.padded.w, spot.padded.h};
     SDL_FillRect(target, &padded, 0);
     spot.texture->Invalidate(spot.padded);
-    const AreaPixels pixels = paint();
     if (!pixels.image)
         return;
-    // Only the area is written, whatever the image's size.
-    const SDL_Rect area{spot.area.x, spot.area.y, spot.area.w, spot.area.h};
-    SDL_Rect from{pixels.x, pixels.y, spot.area.w, spot.area.h};
-    SDL_Rect to = area;
+    // Only the area is written, whatever the image's size: the source is cut to the area
+    // and to the image, and written where it lands.
+    const int left = std::max(pixels.x, 0);
+    const int top = std::max(pixels.y, 0);
+    const int right = std::min(pixels.x + spot.area.w, pixels.image->w);
+    const int bottom = std::min(pixels.y + spot.area.h, pixels.image->h);
+    if (right <= left || bottom <= top)
+        return;
+    SDL_Rect from{left, top, right - left, bottom - top};
+    SDL_Rect to{spot.area.x + left - pixels.x, spot.area.y + top - pixels.y, from.w, from.h};
     SDL_SetSurfaceBlendMode(pixels.image.get(), SDL_BLENDMODE_NONE);
-    SDL_SetClipRect(target, &area);
     SDL_BlitSurface(pixels.image.get(), &from, target, &to);
-    SDL_SetClipRect(target, nullptr);
 }
 
-void Atlas::PaintOrDefer(const Spot& spot, AreaPainter paint, std::uint64_t ownKey, const void* owner) {
+void Atlas::Paint(const Spot& spot, const AreaPainter& paint) {
+    Blit(spot, paint());
+}
+
+void Atlas::PaintOrDefer(const Spot& spot, AreaPainter paint, std::uint64_t ownKey, const void* owner,
+                         bool anyThread) {
     if (onDemand)
-        pending.push_back(Pending{spot, generation, ownKey, owner, std::move(paint)});
+        pending.push_back(Pending{spot, generation, ownKey, owner, std::move(paint), anyThread});
     else
         Paint(spot, paint);
 }
@@ -424,23 +462,92 @@ void Atlas::SetPixelsOnDemand(bool wanted) {
     onDemand = wanted;
 }
 
+bool Atlas::StillWanted(const Pending& job) const {
+    if (job.generation != generation)
+        return false;  // its page was started afresh
+    if (job.ownKey != 0) {
+        const auto own = ownTextures.find(job.ownKey);
+        if (own == ownTextures.end() || own->second.texture.get() != job.spot.texture)
+            return false;  // let go of before it was drawn
+    }
+    return true;
+}
+
+void Atlas::StartBatch() {
+    if (ahead)
+        return;
+    auto batch = std::make_unique<Batch>();
+    for (auto at = pending.begin(); at != pending.end();) {
+        if (at->anyThread) {
+            batch->jobs.push_back(std::move(*at));
+            at = pending.erase(at);
+        } else {
+            ++at;
+        }
+    }
+    if (batch->jobs.empty())
+        return;
+    const std::size_t count = batch->jobs.size();
+    batch->made.resize(count);
+    batch->failures.resize(count);
+    const unsigned cores = std::max(2u, std::thread::hardware_concurrency());
+    const std::size_t threads = std::min<std::size_t>({count, cores - 1, 4});
+    // Each thread takes every `threads`-th picture; they write only their own slots.
+    for (std::size_t first = 0; first < threads; ++first) {
+        batch->workers.emplace_back([job = batch.get(), first, threads, count] {
+            for (std::size_t i = first; i < count; i += threads) {
+                try {
+                    job->made[i] = job->jobs[i].paint();
+                } catch (const std::exception& error) {
+                    job->failures[i] = error.what();
+                }
+            }
+        });
+    }
+    ahead = std::move(batch);
+}
+
+void Atlas::FinishBatch() {
+    if (!ahead)
+        return;
+    std::unique_ptr<Batch> batch = std::move(ahead);
+    for (std::thread& worker : batch->workers)
+        worker.join();
+    for (std::size_t i = 0; i < batch->jobs.size(); ++i) {
+        const Pending& job = batch->jobs[i];
+        if (!StillWanted(job))
+            continue;
+        if (!batch->failures[i].empty())
+            Log::Error(batch->failures[i]);
+        Blit(job.spot, batch->made[i]);
+    }
+    batch.reset();
+    // What the threads' rasterisers allocated and freed stays with their heaps otherwise.
+    malloc_trim(0);
+}
+
+void Atlas::PaintAhead() {
+    StartBatch();
+}
+
 void Atlas::MakePixels() {
+    // More than one picture: rasterised on other threads while this one makes the rest.
+    const auto pictures =
+        std::count_if(pending.begin(), pending.end(), [](const Pending& job) { return job.anyThread; });
+    if (pictures > 1)
+        StartBatch();
     std::vector<Pending> jobs;
     jobs.swap(pending);
     for (const Pending& job : jobs) {
-        if (job.generation != generation)
-            continue;  // its page was started afresh
-        if (job.ownKey != 0) {
-            const auto own = ownTextures.find(job.ownKey);
-            if (own == ownTextures.end() || own->second.texture.get() != job.spot.texture)
-                continue;  // let go of before it was drawn
-        }
+        if (!StillWanted(job))
+            continue;
         try {
             Paint(job.spot, job.paint);
         } catch (const std::runtime_error& error) {
             Log::Error(error.what());
         }
     }
+    FinishBatch();
 }
 
 void Atlas::CancelPending(const void* owner) {
@@ -469,6 +576,7 @@ void Atlas::BeginFrame() {
     }
     for (auto at = ownTextures.begin(); at != ownTextures.end();) {
         if (frame - at->second.lastAsked > static_cast<std::uint64_t>(kOwnTextureFrames)) {
+            ++epoch;
             rasters.erase(at->first);
             at = ownTextures.erase(at);
         } else {
@@ -478,6 +586,7 @@ void Atlas::BeginFrame() {
 }
 
 void Atlas::Clear() {
+    ++epoch;
     pending.clear();
     rasters.clear();
     ownTextures.clear();

@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <thread>
 #include <unordered_map>
 #include <vector>
 
@@ -101,7 +102,9 @@ enum class SizeChange {
 
 /// Tells whether a size that is asked for each frame is changing (an animation scaling
 /// something) or holds still, so that art in motion can be drawn from a raster at a nearby
-/// size instead of rasterising every size it passes through.
+/// size instead of rasterising every size it passes through. Each thing drawn keeps one;
+/// the atlas also keeps in it the raster it answered for a size that held, so that asking
+/// again for the same size is answered without a lookup (see `Atlas::Get`).
 class SizeMotion {
 public:
     /// How `size` stands to the last one given (a difference within rounding holds);
@@ -110,14 +113,23 @@ public:
         const SizeChange change = !seen                                             ? SizeChange::First
                                   : std::abs(size - last) <= 1e-4f * std::abs(size) ? SizeChange::Held
                                                                                     : SizeChange::Moving;
+        if (change != SizeChange::Held)
+            raster = nullptr;
         last = size;
         seen = true;
         return change;
     }
 
 private:
+    friend class Atlas;
     float last = 0.0f;
     bool seen = false;
+    /// The raster answered for this size while it held, which sprite it is of, and the
+    /// atlas's count of let-go rasters then: it stands while that count is the same.
+    const AtlasSprite* raster = nullptr;
+    SpriteId rasterOf = 0;
+    std::uint64_t rasterEpoch = 0;
+    std::uint64_t ownKey = 0;
 };
 
 /// The shared atlas: SVG art rasterised at the size it is shown, PNGs, and the glyphs of
@@ -164,6 +176,9 @@ public:
     /// rasterised at its exact size into a texture of its own (see `kOwnTextureSide`).
     /// Throws std::runtime_error naming the file when rasterising fails.
     const AtlasSprite& Get(SpriteId id, float pixelHeight, SizeChange change = SizeChange::Held);
+    /// The same for something drawn each frame: `motion` tells how its size changes (see
+    /// `SizeMotion::Next`), and keeps what was answered for a size that holds.
+    const AtlasSprite& Get(SpriteId id, float pixelHeight, SizeMotion& motion);
     /// The raster height that `pixelHeight` rounds up to.
     static int Bucket(float pixelHeight);
     /// Rasters whose longer side would be larger than this, and that would take more than
@@ -185,8 +200,13 @@ public:
     void SetPixelsOnDemand(bool onDemand);
     bool PixelsOnDemand() const { return onDemand; }
     /// Paints every area whose pixels wait; what fails to paint stays transparent and is
-    /// logged. The renderer calls it before it draws.
+    /// logged. The renderer calls it before it draws. Art is rasterised on several threads
+    /// when there is more than one picture to make.
     void MakePixels();
+    /// Starts rasterising the art that waits on other threads, so that the pixels are ready
+    /// or nearly so at the next `MakePixels`; the main thread goes on meanwhile (the desktop
+    /// host starts its renderer).
+    void PaintAhead();
     /// How many areas wait for their pixels.
     int PendingCount() const { return static_cast<int>(pending.size()); }
     /// Forgets the waiting painters of `owner`, which is going away.
@@ -236,6 +256,16 @@ private:
         std::uint64_t ownKey = 0;
         const void* owner = nullptr;
         AreaPainter paint;
+        /// The painter may run on any thread (it reads nothing that changes).
+        bool anyThread = false;
+    };
+
+    /// Areas whose art other threads are rasterising, and what they made.
+    struct Batch {
+        std::vector<Pending> jobs;
+        std::vector<AreaPixels> made;
+        std::vector<std::string> failures;
+        std::vector<std::thread> workers;
     };
 
     std::string Resolve(std::string_view path) const;
@@ -245,7 +275,17 @@ private:
     /// Clears the spot, paints it and marks it for upload.
     static void Paint(const Spot& spot, const AreaPainter& paint);
     /// Paints now, or later when pixels are made on demand.
-    void PaintOrDefer(const Spot& spot, AreaPainter paint, std::uint64_t ownKey, const void* owner);
+    void PaintOrDefer(const Spot& spot, AreaPainter paint, std::uint64_t ownKey, const void* owner,
+                      bool anyThread = false);
+    /// Whether a waiting area still belongs to a raster that is drawn.
+    bool StillWanted(const Pending& job) const;
+    /// Writes made pixels into their area, clearing its padding first.
+    static void Blit(const Spot& spot, const AreaPixels& pixels);
+    /// Moves the waiting art that may be rasterised anywhere into `ahead` and starts threads
+    /// on it.
+    void StartBatch();
+    /// Waits for the threads and writes what they made.
+    void FinishBatch();
     /// The painter of an SVG raster of `size`.
     AreaPainter SvgPainter(SpriteId id, int width, int height) const;
     AtlasSprite Rasterise(SpriteId id, int bucket);
@@ -260,7 +300,7 @@ private:
     std::vector<PageSlot> pages;
     std::deque<SpriteInfo> infos;
     /// The text of each SVG, kept so that rasterising at a new size reads no file.
-    std::unordered_map<SpriteId, std::string> svgTexts;
+    std::unordered_map<SpriteId, std::shared_ptr<const std::string>> svgTexts;
     std::unordered_map<std::string, SpriteId> byPath;
     std::unordered_map<std::uint64_t, AtlasSprite> rasters;
     /// The sizes each vector sprite has rasters at, as quarter-octave steps (index id - 1).
@@ -269,8 +309,13 @@ private:
     /// Big pictures by raster key; their rasters are in `rasters` too.
     std::unordered_map<std::uint64_t, OwnTexture> ownTextures;
     std::uint64_t frame = 0;
+    /// Counts the times rasters were let go of, after which a remembered one may be gone.
+    std::uint64_t epoch = 0;
+    /// The picture with its own texture that `Get` answered last, and its key.
+    std::uint64_t lastOwnKey = 0;
     bool onDemand = false;
     std::vector<Pending> pending;
+    std::unique_ptr<Batch> ahead;
 };
 
 }  // namespace Engine

@@ -30,7 +30,7 @@ struct NameHash {
 };
 
 struct State {
-    Atlas atlas{""};
+    Atlas atlas{"", 1024, 8};
     FontLibrary fonts{atlas, Resources::Root().string()};
     TextLayouter text{fonts};
     std::deque<std::unique_ptr<Sprite>> sprites;

@@ -37,7 +37,7 @@ void ParticleSystemRenderer::Draw(RenderPass& pass) {
     for (const Particle& particle : system->LiveParticles())
         largest = std::max(largest, system->CurrentSize(particle));
     const AtlasSprite& raster =
-        shown->Raster(largest * pixelsPerUnit, heightMotion.Next(largest * pixelsPerUnit));
+        shown->Raster(largest * pixelsPerUnit, heightMotion);
     const SpriteInfo& info = *raster.info;
     const float aspect = info.width / info.height;
     const RectF& uv = raster.region.uv;

@@ -156,8 +156,6 @@ namespace {
 
 /// Draws the list on the output and presents it, reading the pixels on the way when asked.
 void DrawAndPresent(RenderDevice& device, DrawList& list, SceneRenderer::FrameStats& stats, Image* capture) {
-    // Pixels made on demand are made now, before anything draws from the pages.
-    Graphics::GetAtlas().MakePixels();
     device.SetTarget(nullptr);
     device.SetClip(nullptr);
     device.Clear(kNoCamera);
@@ -173,6 +171,8 @@ void DrawAndPresent(RenderDevice& device, DrawList& list, SceneRenderer::FrameSt
 
 const SceneRenderer::FrameStats& SceneRenderer::DrawFrame(RenderDevice& device, bool force) {
     DrawList& list = BuildFrame(device.Width(), device.Height());
+    // Pixels made on demand are made now, before the list's hash takes in the pages' changes.
+    Graphics::GetAtlas().MakePixels();
     State& state = TheState();
     state.stats.contentHash = list.ContentHash();
     state.stats.batches = list.CountBatches();
@@ -183,6 +183,7 @@ const SceneRenderer::FrameStats& SceneRenderer::DrawFrame(RenderDevice& device, 
 
 Image SceneRenderer::CaptureFrame(RenderDevice& device) {
     DrawList& list = BuildFrame(device.Width(), device.Height());
+    Graphics::GetAtlas().MakePixels();
     State& state = TheState();
     state.stats.contentHash = list.ContentHash();
     state.stats.batches = list.CountBatches();

@@ -8,4 +8,8 @@ const AtlasSprite& Sprite::Raster(float pixelHeight, SizeChange change) const {
     return Graphics::GetAtlas().Get(id, pixelHeight, change);
 }
 
+const AtlasSprite& Sprite::Raster(float pixelHeight, SizeMotion& motion) const {
+    return Graphics::GetAtlas().Get(id, pixelHeight, motion);
+}
+
 }  // namespace Engine

@@ -26,6 +26,8 @@ public:
     /// The raster for an on-screen height of `pixelHeight`; valid for this frame. Unless the
     /// height is held, a raster at a nearby size may stand in (see Atlas::Get).
     const AtlasSprite& Raster(float pixelHeight, SizeChange change = SizeChange::Held) const;
+    /// The same for something drawn each frame, whose `motion` tells how its size changes.
+    const AtlasSprite& Raster(float pixelHeight, SizeMotion& motion) const;
 
 private:
     std::string name;

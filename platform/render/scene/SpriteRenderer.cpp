@@ -46,7 +46,7 @@ void SpriteRenderer::Draw(RenderPass& pass) {
     // The height the sprite's own art has on screen picks its raster size.
     const float unitsHigh = drawMode == SpriteDrawMode::Simple ? local.h : shown->WorldSize().y;
     const float pixelHeight = unitsHigh * std::hypot(toOutput.c, toOutput.d);
-    const AtlasSprite& raster = shown->Raster(pixelHeight, heightMotion.Next(pixelHeight));
+    const AtlasSprite& raster = shown->Raster(pixelHeight, heightMotion);
 
     SpriteShape shape;
     shape.rect = local;

@@ -264,7 +264,7 @@ void UISprite::DrawWidget(UIDrawContext& context) {
     // The raster is taken at the height the art's own pixels have on screen.
     const float artHeight = (type == Type::Sliced || type == Type::Tiled) ? info.height : height;
     const float pixelHeight = std::max(1.0f, artHeight * context.pixelScale);
-    const AtlasSprite& raster = shown->Raster(pixelHeight, heightMotion.Next(pixelHeight));
+    const AtlasSprite& raster = shown->Raster(pixelHeight, heightMotion);
     drawingColour = context.colour;
     geometry.Clear();
     OnFill(geometry);

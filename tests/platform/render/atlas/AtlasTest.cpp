@@ -213,10 +213,46 @@ TEST_F(AtlasTest, PixelsOnDemandWaitUntilMadeAndRastersMadeMootAreNeverPainted) 
     atlas.MakePixels();
     EXPECT_EQ(PagePixel(before, 0.25f, 0.5f).a, 0);
 
+    // Art started ahead on other threads is written at the next making of pixels.
+    const AtlasSprite& ahead = atlas.Get(box, 40.0f);
+    atlas.PaintAhead();
+    EXPECT_EQ(atlas.PendingCount(), 0);
+    atlas.MakePixels();
+    EXPECT_EQ(PagePixel(ahead.region, 0.25f, 0.5f), (Rgba8{255, 0, 0, 255}));
+
     // Turning it off paints what waits.
     const AtlasSprite& later = atlas.Get(box, 50.0f);
     atlas.SetPixelsOnDemand(false);
     EXPECT_EQ(PagePixel(later.region, 0.75f, 0.5f), (Rgba8{0, 0, 255, 255}));
+}
+
+TEST_F(AtlasTest, WhatAHeldSizeWasAnsweredStandsUntilRastersAreLetGo) {
+    std::ofstream(root / "art" / "backdrop.svg")
+        << R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 1080 1920">)"
+           R"(<rect width="1080" height="1920" fill="#00ff00"/></svg>)";
+    Atlas atlas(root.string(), 512);
+    const SpriteId box = atlas.Find("art/box.svg");
+    const SpriteId backdrop = atlas.Find("art/backdrop.svg");
+    SizeMotion motion;
+    atlas.Get(box, 64.0f, motion);
+    const AtlasSprite& held = atlas.Get(box, 64.0f, motion);
+    EXPECT_EQ(held.region.rect.h, 64);
+    EXPECT_EQ(&atlas.Get(box, 64.0f, motion), &held);
+    // Another sprite through the same motion is answered for itself.
+    EXPECT_EQ(atlas.Get(backdrop, 64.0f, motion).info, &atlas.Info(backdrop));
+    // After a fresh start the raster is made again, and is the one the atlas holds.
+    atlas.Get(box, 64.0f, motion);
+    atlas.Clear();
+    const AtlasSprite& again = atlas.Get(box, 64.0f, motion);
+    EXPECT_EQ(&atlas.Get(box, 64.0f), &again);
+    // A big picture asked for each frame through its motion keeps its texture.
+    SizeMotion still;
+    const AtlasSprite& picture = atlas.Get(backdrop, 921.0f, still);
+    for (int frame = 0; frame < 2 * Atlas::kOwnTextureFrames; ++frame) {
+        atlas.BeginFrame();
+        ASSERT_EQ(&atlas.Get(backdrop, 921.0f, still), &picture);
+    }
+    EXPECT_EQ(atlas.OwnTextureCount(), 1);
 }
 
 TEST(SizeMotionTest, TellsAChangingSizeFromOneThatHolds) {
