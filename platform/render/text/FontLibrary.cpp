@@ -2,12 +2,17 @@
 
 #include <SDL.h>
 #include <SDL_ttf.h>
+#include <fcntl.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <stdexcept>
+#include <tuple>
 
 #include "platform/device/Log.h"
 
@@ -42,14 +47,27 @@ std::uint64_t GlyphKey(FontId font, int pixelSize, int outline, char32_t codepoi
            (static_cast<std::uint64_t>(codepoint) & 0xFFFFFFu);
 }
 
-std::vector<std::uint8_t> ReadAll(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in)
+/// Maps the file at `path` read-only into memory.
+std::pair<const void*, std::size_t> MapFile(const std::string& path) {
+    const int file = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (file < 0)
         throw std::runtime_error("cannot read font file " + path);
-    return std::vector<std::uint8_t>(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    struct stat status {};
+    void* mapped = MAP_FAILED;
+    if (::fstat(file, &status) == 0 && status.st_size > 0)
+        mapped = ::mmap(nullptr, static_cast<std::size_t>(status.st_size), PROT_READ, MAP_PRIVATE, file, 0);
+    ::close(file);
+    if (mapped == MAP_FAILED)
+        throw std::runtime_error("cannot read font file " + path);
+    return {mapped, static_cast<std::size_t>(status.st_size)};
 }
 
 }  // namespace
+
+FontLibrary::Face::~Face() {
+    if (data != nullptr)
+        ::munmap(const_cast<void*>(data), size);
+}
 
 FontLibrary::FontLibrary(Atlas& atlas, std::string root)
     : atlas(atlas), root(std::move(root)), atlasGeneration(atlas.Generation()) {
@@ -112,7 +130,7 @@ FontId FontLibrary::Find(std::string_view name) {
     auto face = std::make_unique<Face>();
     face->name = std::string(name);
     face->path = path;
-    face->data = ReadAll(path);
+    std::tie(face->data, face->size) = MapFile(path);
     faces.push_back(std::move(face));
     return static_cast<FontId>(faces.size() - 1);
 }
@@ -144,7 +162,7 @@ TTF_Font* FontLibrary::Open(FontId font, int pixelSize, int outline) {
         (static_cast<std::uint32_t>(pixelSize) << 8) | static_cast<std::uint32_t>(outline);
     if (const auto found = face.sizes.find(key); found != face.sizes.end())
         return found->second;
-    SDL_RWops* source = SDL_RWFromConstMem(face.data.data(), static_cast<int>(face.data.size()));
+    SDL_RWops* source = SDL_RWFromConstMem(face.data, static_cast<int>(face.size));
     TTF_Font* opened = TTF_OpenFontRW(source, 1, pixelSize);
     if (opened == nullptr)
         throw std::runtime_error("cannot open font " + face.path + ": " + TTF_GetError());

@@ -77,9 +77,16 @@ public:
 
 private:
     struct Face {
+        Face() = default;
+        Face(const Face&) = delete;
+        Face& operator=(const Face&) = delete;
+        ~Face();
         std::string name;
         std::string path;
-        std::vector<std::uint8_t> data;
+        /// The font file mapped into memory: only the parts the font library reads (a few
+        /// glyphs of a large fallback font) take memory.
+        const void* data = nullptr;
+        std::size_t size = 0;
         std::unordered_map<std::uint32_t, TTF_Font*> sizes;
     };
 
