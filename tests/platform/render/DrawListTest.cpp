@@ -89,6 +89,32 @@ TEST_F(DrawListTest, BlendModesAndTint) {
     EXPECT_TRUE(near(Px(image, 8, 40), {128, 128, 128, 255}));
 }
 
+// Items of several quads after others: each corner keeps its place and colour, and only
+// the tinted item's corners take the tint.
+TEST_F(DrawListTest, ItemsOfManyQuadsKeepEveryCornerAndTintOnlyTheirOwn) {
+    const SortKey key;
+    auto white = SolidTexture(4, 4, {255, 255, 255, 255});
+    const RectF uv{0, 0, 1, 1};
+    list.AddRect({0, 48, 16, 16}, Color::FromRgba(0xFFFF00FF), BlendMode::Alpha, key);
+    const Quad plain[] = {Quad::Axis({0, 0, 16, 16}, uv, {255, 0, 0, 255}),
+                          Quad::Axis({16, 0, 16, 16}, uv, {0, 255, 0, 255}),
+                          Quad::Axis({32, 0, 16, 16}, uv, {0, 0, 255, 255})};
+    DrawMaterial halved;
+    halved.tint = Color{0.5f, 0.5f, 0.5f, 1.0f};
+    list.AddQuads(white.get(), halved, key, plain);
+    list.AddQuads(white.get(), DrawMaterial{}, key, std::span<const Quad>(plain).subspan(1));
+    list.AddQuads(white.get(), halved, key, std::span<const Quad>{});
+    EXPECT_EQ(list.VertexCount(), 4u + 12u + 8u);
+    list.Submit(*device);
+    const Image image = device->ReadPixels();
+    EXPECT_EQ(Px(image, 8, 56), (Rgba8{255, 255, 0, 255}));
+    EXPECT_EQ(Px(image, 8, 8), (Rgba8{128, 0, 0, 255}));
+    // The untinted item drawn later over the same places.
+    EXPECT_EQ(Px(image, 24, 8), (Rgba8{0, 255, 0, 255}));
+    EXPECT_EQ(Px(image, 40, 8), (Rgba8{0, 0, 255, 255}));
+    EXPECT_EQ(Px(image, 56, 8), (Rgba8{0, 0, 0, 255}));
+}
+
 TEST_F(DrawListTest, NeighboursSharingTextureAndMaterialBecomeOneDrawCall) {
     auto a = SolidTexture(4, 4, {255, 0, 0, 255});
     auto b = SolidTexture(4, 4, {0, 0, 255, 255});
