@@ -28,6 +28,9 @@ std::uint8_t Product(std::uint8_t x, std::uint8_t y) {
 }  // namespace
 
 Rgba8 ToRgba8(const Color& colour) {
+    // Most colours drawn are plain white.
+    if (colour == Color::White())
+        return {};
     return {Channel(colour.r), Channel(colour.g), Channel(colour.b), Channel(colour.a)};
 }
 

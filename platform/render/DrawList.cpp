@@ -89,7 +89,8 @@ void DrawList::AddQuads(Texture* texture, const DrawMaterial& material, const So
     if (quads.empty())
         return;
     Item& item = items[BeginItem(texture, material, key, clip)];
-    const Rgba8 tint = ToRgba8(material.tint);
+    // Most items are untinted; white converts to white.
+    const Rgba8 tint = material.tint == Color::White() ? Rgba8{} : ToRgba8(material.tint);
     const bool tinted = tint != Rgba8{};
     // Whole corners and index runs are appended at a time, each with one check of room.
     const std::size_t firstVertex = vertices.size();

@@ -7,30 +7,28 @@
 #include <vector>
 
 namespace Engine {
+
+constinit std::array<std::atomic<detail::ObjectSlot*>, detail::objectMaxChunks> detail::objectChunks{};
+
 namespace {
 
-// Slots live in fixed chunks that are never moved or freed, so that following a handle
-// reads two atomics and takes no lock. Handing slots out and back takes the lock; that
-// happens on the main thread, but a worker may still ask whether a handle is alive.
-constexpr std::uint32_t chunkBits = 12;
-constexpr std::uint32_t chunkSize = 1u << chunkBits;
-constexpr std::uint32_t maxChunks = 4096;
+using detail::objectChunkBits;
+using detail::objectChunks;
+using detail::objectChunkSize;
+using detail::objectMaxChunks;
+using Slot = detail::ObjectSlot;
 
-struct Slot {
-    std::atomic<Object*> object{nullptr};
-    std::atomic<std::uint32_t> generation{1};
-};
-
+// What handing slots out and back needs besides the chunks, under one lock.
 struct SlotTable {
     std::mutex lock;
-    std::array<std::atomic<Slot*>, maxChunks> chunks{};
     std::vector<std::unique_ptr<Slot[]>> owned;
     std::uint32_t next = 1;  // slot 0 stays empty, so a default handle never resolves
     std::vector<std::uint32_t> free;
     std::size_t live = 0;
 
     Slot& At(std::uint32_t index) {
-        return chunks[index >> chunkBits].load(std::memory_order_acquire)[index & (chunkSize - 1)];
+        return objectChunks[index >> objectChunkBits].load(
+            std::memory_order_acquire)[index & (objectChunkSize - 1)];
     }
 };
 
@@ -50,12 +48,12 @@ Object::Object() {
     std::lock_guard guard(table.lock);
     if (table.free.empty()) {
         slot = table.next++;
-        std::uint32_t chunk = slot >> chunkBits;
-        if (chunk >= maxChunks)
+        std::uint32_t chunk = slot >> objectChunkBits;
+        if (chunk >= objectMaxChunks)
             throw std::length_error("too many live objects");
-        if (table.chunks[chunk].load() == nullptr) {
-            table.owned.push_back(std::make_unique<Slot[]>(chunkSize));
-            table.chunks[chunk].store(table.owned.back().get(), std::memory_order_release);
+        if (objectChunks[chunk].load() == nullptr) {
+            table.owned.push_back(std::make_unique<Slot[]>(objectChunkSize));
+            objectChunks[chunk].store(table.owned.back().get(), std::memory_order_release);
         }
     } else {
         slot = table.free.back();
@@ -79,19 +77,6 @@ Object::~Object() {
 
 const std::string& Object::GetName() const {
     return emptyName;
-}
-
-Object* Object::Resolve(std::uint32_t slot, std::uint32_t generation) {
-    auto& table = Table();
-    if ((slot >> chunkBits) >= maxChunks)
-        return nullptr;
-    Slot* chunk = table.chunks[slot >> chunkBits].load(std::memory_order_acquire);
-    if (chunk == nullptr)
-        return nullptr;
-    Slot& entry = chunk[slot & (chunkSize - 1)];
-    if (entry.generation.load(std::memory_order_acquire) != generation)
-        return nullptr;
-    return entry.object.load(std::memory_order_acquire);
 }
 
 std::size_t Object::LiveCount() {

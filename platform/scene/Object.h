@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+#include <atomic>
 #include <cstdint>
 #include <stdexcept>
 #include <string>
@@ -12,6 +14,29 @@ class StaleReference : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
 };
+
+class Object;
+
+namespace detail {
+
+// The slot table behind `Object::Resolve`, here so that following a handle is inlined.
+// Slots live in fixed chunks that are never moved or freed, so that following a handle
+// reads two atomics and takes no lock. Handing slots out and back takes the table's lock
+// (in Object.cpp); that happens on the main thread, but a worker may still ask whether a
+// handle is alive. The chunk array is constant-initialised and needs no destruction, so
+// it outlives every object, statics destroyed at exit included.
+constexpr std::uint32_t objectChunkBits = 12;
+constexpr std::uint32_t objectChunkSize = 1u << objectChunkBits;
+constexpr std::uint32_t objectMaxChunks = 4096;
+
+struct ObjectSlot {
+    std::atomic<Object*> object{nullptr};
+    std::atomic<std::uint32_t> generation{1};
+};
+
+extern std::array<std::atomic<ObjectSlot*>, objectMaxChunks> objectChunks;
+
+}  // namespace detail
 
 /// The base of everything a handle can point at: entities, components and assets.
 ///
@@ -37,7 +62,18 @@ public:
     virtual bool CanRunRoutines() const { return true; }
 
     /// Looks an object up by slot; nullptr when that generation has gone.
-    static Object* Resolve(std::uint32_t slot, std::uint32_t generation);
+    static Object* Resolve(std::uint32_t slot, std::uint32_t generation) {
+        if ((slot >> detail::objectChunkBits) >= detail::objectMaxChunks)
+            return nullptr;
+        detail::ObjectSlot* chunk =
+            detail::objectChunks[slot >> detail::objectChunkBits].load(std::memory_order_acquire);
+        if (chunk == nullptr)
+            return nullptr;
+        detail::ObjectSlot& entry = chunk[slot & (detail::objectChunkSize - 1)];
+        if (entry.generation.load(std::memory_order_acquire) != generation)
+            return nullptr;
+        return entry.object.load(std::memory_order_acquire);
+    }
 
     /// Objects alive now, for leak checks in tests and the benchmark.
     static std::size_t LiveCount();

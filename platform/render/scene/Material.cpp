@@ -107,6 +107,22 @@ const Color* MaterialPropertyBlock::FindColour(std::string_view property) const 
     return nullptr;
 }
 
+const Material::ResolvedShader& Material::Resolved() const {
+    if (resolved.shadersVersion == Shaders::Version() && resolved.name == shader)
+        return resolved;
+    resolved.name = shader;
+    resolved.shadersVersion = Shaders::Version();
+    resolved.info = Shaders::Find(shader);
+    resolved.effect = 0;
+    if (resolved.info != nullptr && !resolved.info->effect.empty()) {
+        if (const auto effect = PixelEffects::Find(resolved.info->effect))
+            resolved.effect = *effect;
+        else
+            resolved.shadersVersion = 0;  // the effect may be registered later: look again
+    }
+    return resolved;
+}
+
 DrawMaterial Material::ToDraw(const MaterialPropertyBlock* overrides) const {
     DrawMaterial draw;
     draw.blend = blend;
@@ -114,7 +130,8 @@ DrawMaterial Material::ToDraw(const MaterialPropertyBlock* overrides) const {
     const Color main = mainOverride != nullptr ? *mainOverride : colour;
     draw.tint = main;
     draw.tint.a *= alpha;
-    const ShaderInfo* info = Shaders::Find(shader);
+    const ResolvedShader& current = Resolved();
+    const ShaderInfo* info = current.info;
     if (info == nullptr) {
         thread_local std::string lastUnknown;
         if (lastUnknown != shader) {
@@ -125,8 +142,7 @@ DrawMaterial Material::ToDraw(const MaterialPropertyBlock* overrides) const {
     }
     if (info->effect.empty())
         return draw;
-    if (const auto effect = PixelEffects::Find(info->effect))
-        draw.effect = *effect;
+    draw.effect = current.effect;
     if (!info->amountProperty.empty()) {
         const float* given = overrides != nullptr ? overrides->FindFloat(info->amountProperty) : nullptr;
         draw.effectAmount = given != nullptr ? *given : GetFloat(info->amountProperty, 1.0f);

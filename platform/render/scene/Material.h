@@ -12,6 +12,8 @@
 
 namespace Engine {
 
+struct ShaderInfo;
+
 /// A named float of a material ("_FlashAmount").
 struct MaterialFloat {
     std::string name;
@@ -90,6 +92,20 @@ public:
     /// What the draw list needs, with `overrides` put over the material's own values. An
     /// unknown shader draws plainly, with one error logged.
     DrawMaterial ToDraw(const MaterialPropertyBlock* overrides = nullptr) const;
+
+private:
+    /// What `shader` named when it was last looked up, kept because materials are drawn far
+    /// more often than their shader changes. It is looked up again when the name differs or
+    /// a shader was registered since (`Shaders::Version`). Drawing runs on the main thread.
+    struct ResolvedShader {
+        std::string name;
+        std::uint32_t shadersVersion = 0;
+        const ShaderInfo* info = nullptr;
+        std::uint16_t effect = 0;
+    };
+    const ResolvedShader& Resolved() const;
+
+    mutable ResolvedShader resolved;
 };
 
 }  // namespace Engine

@@ -24,12 +24,15 @@ std::deque<ShaderInfo>& Table() {
     return table;
 }
 
+std::uint32_t version = 1;
+
 }  // namespace
 
 void Shaders::Register(ShaderInfo shader) {
     if (!shader.effect.empty() && !PixelEffects::Find(shader.effect))
         throw std::invalid_argument("shader \"" + shader.name + "\" names an unknown pixel effect \"" +
                                     shader.effect + "\"");
+    ++version;
     for (ShaderInfo& existing : Table()) {
         if (existing.name == shader.name) {
             existing = std::move(shader);
@@ -44,6 +47,10 @@ const ShaderInfo* Shaders::Find(std::string_view name) {
         if (shader.name == name)
             return &shader;
     return nullptr;
+}
+
+std::uint32_t Shaders::Version() {
+    return version;
 }
 
 int Shaders::PropertyToID(std::string_view property) {

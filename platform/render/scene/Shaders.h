@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -25,8 +26,12 @@ public:
     /// Adds or replaces a shader; its effect must be registered with `PixelEffects` (or
     /// empty), else std::invalid_argument.
     static void Register(ShaderInfo shader);
-    /// The shader called `name`, or null.
+    /// The shader called `name`, or null. The pointer stays valid; what it points at changes
+    /// when that name is registered again.
     static const ShaderInfo* Find(std::string_view name);
+    /// A number that changes whenever a shader is registered, so that a caller that keeps
+    /// the result of `Find` knows when to look again.
+    static std::uint32_t Version();
     /// A number that stands for a property name ("_OutlineTexture") for the whole process:
     /// the same name always gives the same number, different names different ones.
     static int PropertyToID(std::string_view property);

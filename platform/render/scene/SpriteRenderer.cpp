@@ -19,15 +19,18 @@ Affine2D Planar(const glm::mat4& m) {
     return {m[0][0], m[0][1], m[1][0], m[1][1], m[3][0], m[3][1]};
 }
 
+/// `SpriteRenderer::LocalRect` for the sprite it shows, already followed.
+RectF LocalRectOf(const SpriteRenderer& renderer, const Sprite& shown) {
+    const SpriteInfo& info = shown.Info();
+    const glm::vec2 extent = renderer.drawMode == SpriteDrawMode::Simple ? info.WorldSize() : renderer.size;
+    return {-info.pivot.x * extent.x, -info.pivot.y * extent.y, extent.x, extent.y};
+}
+
 }  // namespace
 
 RectF SpriteRenderer::LocalRect() const {
     const Sprite* shown = sprite.Get();
-    if (shown == nullptr)
-        return {};
-    const SpriteInfo& info = shown->Info();
-    const glm::vec2 extent = drawMode == SpriteDrawMode::Simple ? info.WorldSize() : size;
-    return {-info.pivot.x * extent.x, -info.pivot.y * extent.y, extent.x, extent.y};
+    return shown != nullptr ? LocalRectOf(*this, *shown) : RectF{};
 }
 
 RectF SpriteRenderer::WorldBounds() const {
@@ -41,7 +44,7 @@ void SpriteRenderer::Draw(RenderPass& pass) {
     const Sprite* shown = sprite.Get();
     if (shown == nullptr || colour.a <= 0.0f)
         return;
-    const RectF local = LocalRect();
+    const RectF local = LocalRectOf(*this, *shown);
     const Affine2D toOutput = pass.worldToOutput.After(Planar(transform().LocalToWorld()));
     // The height the sprite's own art has on screen picks its raster size.
     const float unitsHigh = drawMode == SpriteDrawMode::Simple ? local.h : shown->WorldSize().y;

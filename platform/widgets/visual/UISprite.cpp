@@ -276,6 +276,9 @@ void UISprite::DrawWidget(UIDrawContext& context) {
     quads.clear();
     const std::size_t count = geometry.verts.size() / 4;
     static constexpr int order[4] = {1, 2, 3, 0};  // top left, top right, bottom right, bottom left
+    // Corners mostly share one colour: each distinct run of colours is converted once.
+    Color converted = geometry.cols.empty() ? Color{} : geometry.cols.front();
+    Rgba8 convertedBytes = ToRgba8(converted);
     for (std::size_t q = 0; q < count; ++q) {
         Quad quad;
         for (int i = 0; i < 4; ++i) {
@@ -288,7 +291,11 @@ void UISprite::DrawWidget(UIDrawContext& context) {
                 t.y = 1.0f - t.y;
             Vertex& corner = quad.corners[i];
             context.toOutput.Apply(p.x, p.y, corner.x, corner.y);
-            corner.colour = ToRgba8(geometry.cols[at]);
+            if (!(geometry.cols[at] == converted)) {
+                converted = geometry.cols[at];
+                convertedBytes = ToRgba8(converted);
+            }
+            corner.colour = convertedBytes;
             // Texture rows run downwards: the image's bottom is the largest v.
             corner.u = uv.x + t.x * uv.w;
             corner.v = uv.Bottom() - t.y * uv.h;

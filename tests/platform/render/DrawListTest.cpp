@@ -2,10 +2,12 @@
 
 #include <SDL.h>
 
+#include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <vector>
 
 #include "platform/render/DrawList.h"
 #include "platform/render/PixelEffects.h"
@@ -25,6 +27,32 @@ std::unique_ptr<Texture> SolidTexture(int w, int h, Rgba8 colour) {
     SDL_FillRect(s, nullptr, SDL_MapRGBA(s->format, colour.r, colour.g, colour.b, colour.a));
     texture->Invalidate({0, 0, w, h});
     return texture;
+}
+
+// Each channel goes to the nearest of 256 steps, halves to even, clamped; white and colours
+// next to it take no shortcut of their own.
+TEST(ColourTest, EightBitChannelsRoundToNearestHalvesToEven) {
+    const auto reference = [](float value) {
+        if (!(value > 0.0f))
+            return 0;
+        if (value >= 1.0f)
+            return 255;
+        return static_cast<int>(std::nearbyint(value * 255.0f));
+    };
+    std::vector<float> values = {0.0f, -0.0f, -1.0f, 1.0f, 2.0f, std::nextafter(1.0f, 0.0f), NAN, 0.5f};
+    for (int step = 0; step < 255; ++step) {
+        const float half = (static_cast<float>(step) + 0.5f) / 255.0f;
+        values.insert(values.end(), {half, std::nextafter(half, 0.0f), std::nextafter(half, 1.0f)});
+    }
+    for (int i = 0; i <= 100000; ++i)
+        values.push_back(static_cast<float>(i) / 100000.0f);
+    for (const float value : values) {
+        const Rgba8 alone = ToRgba8(Color{value, value, value, value});
+        const Rgba8 besideWhite = ToRgba8(Color{1.0f, 1.0f, 1.0f, value});
+        const auto want = static_cast<std::uint8_t>(reference(value));
+        ASSERT_EQ(alone, (Rgba8{want, want, want, want})) << value;
+        ASSERT_EQ(besideWhite, (Rgba8{255, 255, 255, want})) << value;
+    }
 }
 
 class DrawListTest : public ::testing::Test {
@@ -87,6 +115,32 @@ TEST_F(DrawListTest, BlendModesAndTint) {
     EXPECT_TRUE(near(Px(image, 40, 8), {64, 0, 128, 255}));
     EXPECT_TRUE(near(Px(image, 56, 8), {0, 255, 0, 255}));
     EXPECT_TRUE(near(Px(image, 8, 40), {128, 128, 128, 255}));
+}
+
+// Items of several quads after others: each corner keeps its place and colour, and only
+// the tinted item's corners take the tint.
+TEST_F(DrawListTest, ItemsOfManyQuadsKeepEveryCornerAndTintOnlyTheirOwn) {
+    const SortKey key;
+    auto white = SolidTexture(4, 4, {255, 255, 255, 255});
+    const RectF uv{0, 0, 1, 1};
+    list.AddRect({0, 48, 16, 16}, Color::FromRgba(0xFFFF00FF), BlendMode::Alpha, key);
+    const Quad plain[] = {Quad::Axis({0, 0, 16, 16}, uv, {255, 0, 0, 255}),
+                          Quad::Axis({16, 0, 16, 16}, uv, {0, 255, 0, 255}),
+                          Quad::Axis({32, 0, 16, 16}, uv, {0, 0, 255, 255})};
+    DrawMaterial halved;
+    halved.tint = Color{0.5f, 0.5f, 0.5f, 1.0f};
+    list.AddQuads(white.get(), halved, key, plain);
+    list.AddQuads(white.get(), DrawMaterial{}, key, std::span<const Quad>(plain).subspan(1));
+    list.AddQuads(white.get(), halved, key, std::span<const Quad>{});
+    EXPECT_EQ(list.VertexCount(), 4u + 12u + 8u);
+    list.Submit(*device);
+    const Image image = device->ReadPixels();
+    EXPECT_EQ(Px(image, 8, 56), (Rgba8{255, 255, 0, 255}));
+    EXPECT_EQ(Px(image, 8, 8), (Rgba8{128, 0, 0, 255}));
+    // The untinted item drawn later over the same places.
+    EXPECT_EQ(Px(image, 24, 8), (Rgba8{0, 255, 0, 255}));
+    EXPECT_EQ(Px(image, 40, 8), (Rgba8{0, 0, 255, 255}));
+    EXPECT_EQ(Px(image, 56, 8), (Rgba8{0, 0, 0, 255}));
 }
 
 TEST_F(DrawListTest, NeighboursSharingTextureAndMaterialBecomeOneDrawCall) {

@@ -6,6 +6,7 @@
 #include "platform/animation/ClipBinding.h"
 #include "platform/animation/ParticleSystem.h"
 #include "platform/render/DrawList.h"
+#include "platform/render/PixelEffects.h"
 #include "platform/render/RenderDevice.h"
 #include "platform/render/scene/Camera.h"
 #include "platform/render/scene/Graphics.h"
@@ -13,6 +14,7 @@
 #include "platform/render/scene/ParticleSystemRenderer.h"
 #include "platform/render/scene/SceneRenderer.h"
 #include "platform/render/scene/ScreenCanvas.h"
+#include "platform/render/scene/Shaders.h"
 #include "platform/render/scene/SortingGroup.h"
 #include "platform/render/scene/SpriteRenderer.h"
 #include "platform/render/scene/TextMesh.h"
@@ -279,6 +281,31 @@ TEST_F(SceneRenderTest, ShadersTakeTheirValuesFromMaterialsAndPropertyBlocks) {
     image = SceneRenderer::CaptureFrame(*device);
     EXPECT_EQ(image.At(30, 50), (Rgba8{255, 255, 255, 255}));
     EXPECT_EQ(flash.GetFloat("_FlashAmount"), 0.0f);
+}
+
+// A material keeps the shader it looked up; a new name or a registration must still show.
+TEST_F(SceneRenderTest, AMaterialFollowsItsShaderNameAndLaterRegistrations) {
+    const std::uint16_t grey = *PixelEffects::Find("grey");
+    const std::uint16_t flash = *PixelEffects::Find("flash");
+    Material material;
+    material.name = "Changing";
+    material.shader = "Effects/Grey";
+    EXPECT_EQ(material.ToDraw().effect, grey);
+
+    material.shader = "Effects/Flash";
+    material.SetFloat("_FlashAmount", 0.25f);
+    EXPECT_EQ(material.ToDraw().effect, flash);
+    EXPECT_EQ(material.ToDraw().effectAmount, 0.25f);
+
+    material.shader = "Tests/RegisteredLater";
+    EXPECT_EQ(material.ToDraw().effect, 0);
+    Shaders::Register({"Tests/RegisteredLater", "grey", "", ""});
+    EXPECT_EQ(material.ToDraw().effect, grey);
+    Shaders::Register({"Tests/RegisteredLater", "flash", "_FlashAmount", ""});
+    EXPECT_EQ(material.ToDraw().effect, flash);
+    EXPECT_EQ(material.ToDraw().effectAmount, 0.25f);
+    Shaders::Register({"Tests/RegisteredLater", "", "", ""});
+    EXPECT_EQ(material.ToDraw().effect, 0);
 }
 
 TEST_F(SceneRenderTest, ParticlesDrawAsOneItemAndColoursHaveCurveChannels) {
