@@ -20,6 +20,11 @@ struct RectF {
     friend constexpr bool operator==(const RectF&, const RectF&) = default;
 };
 
+/// Whether two rectangles share more than an edge.
+inline bool Overlaps(const RectF& a, const RectF& b) {
+    return a.x < b.Right() && b.x < a.Right() && a.y < b.Bottom() && b.y < a.Bottom();
+}
+
 /// A rectangle of whole pixels, origin at the top left.
 struct RectI {
     int x = 0;

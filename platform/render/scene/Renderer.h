@@ -29,6 +29,11 @@ struct RenderPass {
     std::int32_t cameraOrder = 0;
     /// The camera's viewport in pixels when it does not cover the output, else null.
     const RectI* clip = nullptr;
+    /// The world the camera sees; a renderer that culls itself (`CullsItself`) draws
+    /// nothing when its bounds have a size and miss it. Empty: nothing is culled.
+    RectF seen{};
+    /// Counts the renderers that culled themselves in this pass.
+    int culled = 0;
 };
 
 /// The base of everything the cameras draw: sprites, world text, and the widget kit's
@@ -80,6 +85,9 @@ public:
     /// The world rectangle it covers (x, y its bottom left), for culling; an empty one is
     /// never culled.
     virtual RectF WorldBounds() const { return {}; }
+    /// Whether `Draw` itself leaves out what the pass does not see, from the bounds it works
+    /// out anyway, so that the cameras need not ask `WorldBounds` first.
+    virtual bool CullsItself() const { return false; }
     /// Adds the renderer's items to the pass.
     virtual void Draw(RenderPass& pass) = 0;
 

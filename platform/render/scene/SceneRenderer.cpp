@@ -33,10 +33,6 @@ State& TheState() {
     return WorldState<State>::Get();
 }
 
-bool Overlaps(const RectF& a, const RectF& b) {
-    return a.x < b.Right() && b.x < a.Right() && a.y < b.Bottom() && b.y < a.Bottom();
-}
-
 const Color kNoCamera = Color::FromRgba(0x000000FF);
 
 // A camera's command lists join the frame's one sort: those before the renderers right after
@@ -124,15 +120,20 @@ DrawList& SceneRenderer::BuildFrame(int outputWidth, int outputHeight) {
         AddCommands(state.list, *camera, CameraEvent::BeforeRenderers, view, outputWidth, outputHeight,
                     order);
         const RectF seen = view.VisibleWorld(outputWidth, outputHeight);
+        pass.seen = seen;
         for (Renderer* renderer : Graphics::Renderers()) {
             if (!view.Sees(renderer->entity().layer) || !renderer->IsActiveAndEnabled())
                 continue;
-            const RectF bounds = renderer->WorldBounds();
-            if (bounds.w > 0.0f && bounds.h > 0.0f && !Overlaps(bounds, seen))
-                continue;
+            if (!renderer->CullsItself()) {
+                const RectF bounds = renderer->WorldBounds();
+                if (bounds.w > 0.0f && bounds.h > 0.0f && !Overlaps(bounds, seen))
+                    continue;
+            }
             try {
+                const int culled = pass.culled;
                 renderer->Draw(pass);
-                ++state.stats.renderersDrawn;
+                if (pass.culled == culled)
+                    ++state.stats.renderersDrawn;
             } catch (const std::exception& error) {
                 Log::Exception(error.what(), renderer->entity().Path());
             }

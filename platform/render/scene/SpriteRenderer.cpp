@@ -42,10 +42,21 @@ RectF SpriteRenderer::WorldBounds() const {
 
 void SpriteRenderer::Draw(RenderPass& pass) {
     const Sprite* shown = sprite.Get();
-    if (shown == nullptr || colour.a <= 0.0f)
+    if (shown == nullptr)
         return;
     const RectF local = LocalRectOf(*this, *shown);
-    const Affine2D toOutput = pass.worldToOutput.After(Planar(transform().LocalToWorld()));
+    const Affine2D toWorld = Planar(transform().LocalToWorld());
+    // Culled here, from the rectangle and matrix the drawing needs anyway.
+    if (pass.seen.w > 0.0f && local.w != 0.0f && local.h != 0.0f) {
+        const RectF bounds = toWorld.MapBounds(local);
+        if (bounds.w > 0.0f && bounds.h > 0.0f && !Overlaps(bounds, pass.seen)) {
+            ++pass.culled;
+            return;
+        }
+    }
+    if (colour.a <= 0.0f)
+        return;
+    const Affine2D toOutput = pass.worldToOutput.After(toWorld);
     // The height the sprite's own art has on screen picks its raster size.
     const float unitsHigh = drawMode == SpriteDrawMode::Simple ? local.h : shown->WorldSize().y;
     const float pixelHeight = unitsHigh * std::hypot(toOutput.c, toOutput.d);

@@ -38,6 +38,7 @@ public:
     /// The local rectangle drawn (before the transform), pivot at the origin.
     RectF LocalRect() const;
     RectF WorldBounds() const override;
+    bool CullsItself() const override { return true; }
     void Draw(RenderPass& pass) override;
 
 private:

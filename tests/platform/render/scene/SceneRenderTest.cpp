@@ -172,6 +172,22 @@ TEST_F(SceneRenderTest, CamerasCullByLayerAndDrawIntoTheirViewports) {
     EXPECT_EQ(screen, glm::vec2(60.0f, 40.0f));
 }
 
+TEST_F(SceneRenderTest, SpritesTheCameraDoesNotSeeAreLeftOut) {
+    // The camera sees x and y from -5 to 5; a one-unit square at 5.6 lies wholly outside,
+    // one at 5.4 reaches in by a tenth.
+    auto& in = Square("in", "Art/red", {0, 0, 0});
+    auto& edge = Square("edge", "Art/blue", {5.4f, 0, 0});
+    auto& out = Square("out", "Art/green", {5.6f, 0, 0});
+    (void)in;
+    (void)edge;
+    EXPECT_EQ(SceneRenderer::DrawFrame(*device, true).renderersDrawn, 2);
+    EXPECT_EQ(Pixel(99, 50), (Rgba8{0, 0, 255, 255}));
+    // Scaled up it reaches in, and is drawn.
+    out.transform().SetLocalScale({4.0f, 1.0f, 1.0f});
+    EXPECT_EQ(SceneRenderer::DrawFrame(*device, true).renderersDrawn, 3);
+    EXPECT_EQ(Pixel(99, 50), (Rgba8{0, 255, 0, 255}));
+}
+
 TEST_F(SceneRenderTest, TemplatesSetRendererFieldsAndMaterialsByName) {
     std::filesystem::create_directories(folder / "Materials");
     std::ofstream(folder / "Materials" / "Ghost.json")
