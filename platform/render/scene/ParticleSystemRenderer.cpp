@@ -36,8 +36,7 @@ void ParticleSystemRenderer::Draw(RenderPass& pass) {
     float largest = 0.0f;
     for (const Particle& particle : system->LiveParticles())
         largest = std::max(largest, system->CurrentSize(particle));
-    const AtlasSprite& raster =
-        shown->Raster(largest * pixelsPerUnit, heightMotion);
+    const AtlasSprite& raster = shown->Raster(largest * pixelsPerUnit, heightMotion);
     const SpriteInfo& info = *raster.info;
     const float aspect = info.width / info.height;
     const RectF& uv = raster.region.uv;
