@@ -449,10 +449,8 @@ AtlasRegion Atlas::Reserve(int width, int height, AreaPainter paint, const void*
 
 AtlasRegion Atlas::Place(SDL_Surface* image) {
     const Spot spot = Allocate(image->w, image->h);
-    const SDL_Rect padded{spot.padded.x, spot.padded.y, spot.padded.w, spot.padded.h};
-    SDL_FillRect(spot.texture->Surface(), &padded, 0);
+    Blit(spot, AreaPixels{});  // clears the spot and its padding
     spot.texture->Paste(image, spot.area.x, spot.area.y);
-    spot.texture->Invalidate(spot.padded);
     return RegionOf(spot);
 }
 

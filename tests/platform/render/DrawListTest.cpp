@@ -61,6 +61,11 @@ protected:
         device = RenderDevice::CreateHeadless(64, 64);
         device->Clear(Color::Black());
     }
+    /// Submits the list and reads back what the device drew.
+    Image Drawn() {
+        list.Submit(*device);
+        return device->ReadPixels();
+    }
     std::unique_ptr<RenderDevice> device;
     DrawList list;
 };
@@ -86,8 +91,7 @@ TEST_F(DrawListTest, SortKeyDecidesOrderAndEqualKeysKeepSubmissionOrder) {
     camera.layer = -5;
     list.AddRect({0, 32, 32, 32}, Color::FromRgba(0xFFFFFFFF), BlendMode::Alpha, camera);
     list.AddRect({0, 32, 32, 32}, Color::FromRgba(0xFF00FFFF), BlendMode::Alpha, high);
-    list.Submit(*device);
-    const Image image = device->ReadPixels();
+    const Image image = Drawn();
     EXPECT_EQ(Px(image, 10, 10), (Rgba8{255, 0, 0, 255}));
     EXPECT_EQ(Px(image, 40, 10), (Rgba8{255, 255, 0, 255}));
     EXPECT_EQ(Px(image, 10, 40), (Rgba8{255, 255, 255, 255}));
@@ -104,8 +108,7 @@ TEST_F(DrawListTest, BlendModesAndTint) {
     DrawMaterial tinted;
     tinted.tint = Color::FromRgba(0x00FF00FF);
     list.AddQuad(white.get(), tinted, key, Quad::Axis({48, 0, 16, 16}, {0, 0, 1, 1}, {255, 255, 255, 255}));
-    list.Submit(*device);
-    const Image image = device->ReadPixels();
+    const Image image = Drawn();
     const auto near = [](Rgba8 got, Rgba8 want) {
         return std::abs(got.r - want.r) <= 2 && std::abs(got.g - want.g) <= 2 &&
                std::abs(got.b - want.b) <= 2;
@@ -133,8 +136,7 @@ TEST_F(DrawListTest, ItemsOfManyQuadsKeepEveryCornerAndTintOnlyTheirOwn) {
     list.AddQuads(white.get(), DrawMaterial{}, key, std::span<const Quad>(plain).subspan(1));
     list.AddQuads(white.get(), halved, key, std::span<const Quad>{});
     EXPECT_EQ(list.VertexCount(), 4u + 12u + 8u);
-    list.Submit(*device);
-    const Image image = device->ReadPixels();
+    const Image image = Drawn();
     EXPECT_EQ(Px(image, 8, 56), (Rgba8{255, 255, 0, 255}));
     EXPECT_EQ(Px(image, 8, 8), (Rgba8{128, 0, 0, 255}));
     // The untinted item drawn later over the same places.
@@ -211,8 +213,7 @@ TEST_F(DrawListTest, PixelEffectsRecolourTheTexture) {
     list.AddQuad(red.get(), grey, SortKey{}, Quad::Axis({0, 0, 8, 8}, uv, {}));
     list.AddQuad(red.get(), white, SortKey{}, Quad::Axis({8, 0, 8, 8}, uv, {}));
     list.AddQuad(red.get(), flash, SortKey{}, Quad::Axis({16, 0, 8, 8}, uv, {}));
-    list.Submit(*device);
-    const Image image = device->ReadPixels();
+    const Image image = Drawn();
     const Rgba8 g = Px(image, 4, 4);
     EXPECT_EQ(g.r, g.g);
     EXPECT_EQ(g.g, g.b);
