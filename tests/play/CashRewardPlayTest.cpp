@@ -16,6 +16,7 @@
 #include "platform/scene/Scene.h"
 #include "tools/driver/DriverSession.h"
 #include "tools/driver/TallyplunkProbe.h"
+#include "tests/support/TestFolder.h"
 
 namespace {
 
@@ -60,9 +61,7 @@ const BoardEvent BOARD_EVENTS[] = {
 class CashRewardPlay : public ::testing::Test {
 protected:
     void SetUp() override {
-        folder = std::filesystem::temp_directory_path() /
-                 ("tallyplunk-cash-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-                  "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        folder = Engine::Test::TestFolder("tallyplunk-cash");
         std::filesystem::remove_all(folder);
     }
     void TearDown() override {

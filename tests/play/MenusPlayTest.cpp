@@ -23,6 +23,7 @@
 #include "platform/widgets/core/UIWidget.h"
 #include "tools/driver/DriverSession.h"
 #include "tools/driver/TallyplunkProbe.h"
+#include "tests/support/TestFolder.h"
 
 namespace {
 
@@ -33,9 +34,7 @@ using Json = nlohmann::ordered_json;
 class MenusPlay : public ::testing::Test {
 protected:
     void SetUp() override {
-        folder = std::filesystem::temp_directory_path() /
-                 ("tallyplunk-menus-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-                  "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        folder = Engine::Test::TestFolder("tallyplunk-menus");
         std::filesystem::remove_all(folder);
     }
     void TearDown() override {

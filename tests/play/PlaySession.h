@@ -13,6 +13,7 @@
 #include "platform/device/Log.h"
 #include "tools/driver/DriverSession.h"
 #include "tools/driver/TallyplunkProbe.h"
+#include "tests/support/TestFolder.h"
 
 namespace Tallyplunk::Play {
 
@@ -30,12 +31,7 @@ protected:
     /// restart of the game over its stored data.
     void Open(bool keepFolder = false) {
         if (!keepFolder) {
-            const ::testing::TestInfo* test = ::testing::UnitTest::GetInstance()->current_test_info();
-            std::string name = "tallyplunk-play-" +
-                               std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
-                               test->test_suite_name() + "-" + test->name();
-            std::replace(name.begin(), name.end(), '/', '-');
-            folder = std::filesystem::temp_directory_path() / name;
+            folder = Engine::Test::TestFolder("tallyplunk-play");
             std::filesystem::remove_all(folder);
         }
         Tools::DriverOptions options;

@@ -9,6 +9,7 @@
 
 #include "tools/soak/SoakPlanner.h"
 #include "tools/soak/SoakRun.h"
+#include "tests/support/TestFolder.h"
 
 namespace {
 
@@ -17,10 +18,7 @@ namespace {
 class SoakSlice : public ::testing::TestWithParam<std::uint32_t> {
 protected:
     void SetUp() override {
-        folder =
-            std::filesystem::temp_directory_path() /
-            ("tallyplunk-soak-slice-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-             "-" + std::to_string(GetParam()));
+        folder = Engine::Test::TestFolder("tallyplunk-soak-slice");
         std::filesystem::remove_all(folder);
         std::filesystem::create_directories(folder);
     }

@@ -14,6 +14,7 @@
 #include "platform/device/Preferences.h"
 #include "platform/scene/Resources.h"
 #include "platform/scene/World.h"
+#include "tests/support/TestFolder.h"
 
 namespace Tallyplunk::Testing {
 
@@ -24,10 +25,8 @@ protected:
     void SetUp() override {
         Engine::World::Reset();
         previousRoot = Engine::Resources::Root();
-        emptyRoot =
-            std::filesystem::temp_directory_path() /
-            ("tallyplunk-game-test-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-             "-" + std::to_string(reinterpret_cast<std::uintptr_t>(this)));
+        emptyRoot = Engine::Test::TestFolder("tallyplunk-game-test");
+        std::filesystem::remove_all(emptyRoot);
         std::filesystem::create_directories(emptyRoot);
         Engine::Resources::SetRoot(emptyRoot);
         Engine::Preferences::OpenInMemory();

@@ -13,6 +13,7 @@
 #include "platform/render/PixelEffects.h"
 #include "platform/render/RenderDevice.h"
 #include "platform/render/Texture.h"
+#include "tests/support/TestFolder.h"
 
 namespace Engine {
 namespace {
@@ -237,7 +238,9 @@ TEST(RenderDeviceTest, RenderTargetsAndPngRoundTrip) {
     DrawList list;
     list.AddQuad(target.get(), DrawMaterial{}, SortKey{}, Quad::Axis({8, 8, 8, 8}, {0, 0, 1, 1}, {}));
     list.Submit(*device);
-    const auto path = (std::filesystem::temp_directory_path() / "render_device_test.png").string();
+    const auto folder = Engine::Test::TestFolder("render-device");
+    std::filesystem::create_directories(folder);
+    const auto path = (folder / "read-back.png").string();
     device->SavePng(path);
     const Image read = Image::Load(path);
     EXPECT_EQ(read.width, 16);
@@ -250,7 +253,7 @@ TEST(RenderDeviceTest, RenderTargetsAndPngRoundTrip) {
     EXPECT_EQ(decoded->Width(), 16);
     EXPECT_THROW(Texture::FromMemory("nonsense", 8, "bad"), std::runtime_error);
     file.close();
-    std::remove(path.c_str());
+    std::filesystem::remove_all(folder);
     // A texture outliving its device simply uploads to the next one.
     auto texture = SolidTexture(2, 2, {9, 9, 9, 255});
     list.Clear();
