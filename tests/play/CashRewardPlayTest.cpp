@@ -14,9 +14,9 @@
 #include "game/core/units/UnitBase.h"
 #include "platform/render/scene/SpriteRenderer.h"
 #include "platform/scene/Scene.h"
+#include "tests/support/TestFolder.h"
 #include "tools/driver/DriverSession.h"
 #include "tools/driver/TallyplunkProbe.h"
-#include "tests/support/TestFolder.h"
 
 namespace {
 

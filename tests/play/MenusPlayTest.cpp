@@ -21,9 +21,9 @@
 #include "platform/widgets/controls/UIProgressBar.h"
 #include "platform/widgets/controls/UIToggle.h"
 #include "platform/widgets/core/UIWidget.h"
+#include "tests/support/TestFolder.h"
 #include "tools/driver/DriverSession.h"
 #include "tools/driver/TallyplunkProbe.h"
-#include "tests/support/TestFolder.h"
 
 namespace {
 

@@ -11,9 +11,9 @@
 #include <gtest/gtest.h>
 
 #include "platform/device/Log.h"
+#include "tests/support/TestFolder.h"
 #include "tools/driver/DriverSession.h"
 #include "tools/driver/TallyplunkProbe.h"
-#include "tests/support/TestFolder.h"
 
 namespace Tallyplunk::Play {
 

@@ -7,9 +7,9 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/support/TestFolder.h"
 #include "tools/soak/SoakPlanner.h"
 #include "tools/soak/SoakRun.h"
-#include "tests/support/TestFolder.h"
 
 namespace {
 

@@ -27,8 +27,16 @@ inline std::string Catalogue(std::string_view input) {
     Engine::World::Reset();
     Engine::Preferences::OpenInMemory();
     Engine::NetworkAccess::SetLoopbackOnly(true);
-    static const std::filesystem::path folder =
-        std::filesystem::temp_directory_path() / ("tallyplunk-fuzz-catalogue-" + std::to_string(::getpid()));
+    // The process's own folder, removed when it ends.
+    static const struct Scratch {
+        std::filesystem::path path = std::filesystem::temp_directory_path() /
+                                     ("tallyplunk-fuzz-catalogue-" + std::to_string(::getpid()));
+        ~Scratch() {
+            std::error_code ignored;
+            std::filesystem::remove_all(path, ignored);
+        }
+    } scratch;
+    const std::filesystem::path& folder = scratch.path;
     std::filesystem::create_directories(folder);
     Engine::DataFolder::SetOverride(folder);
     const std::filesystem::path cache = folder / "catalogue.json";
