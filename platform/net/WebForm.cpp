@@ -1,10 +1,6 @@
 #include "platform/net/WebForm.h"
 
-#include <curl/curl.h>
-
 #include <algorithm>
-#include <memory>
-#include <new>
 
 namespace Engine {
 
@@ -53,13 +49,25 @@ std::string WebForm::EncodedBody() const {
 }
 
 std::string WebForm::Escape(std::string_view text) {
-    if (text.empty())
-        return {};
-    std::unique_ptr<char, decltype(&curl_free)> escaped(
-        curl_easy_escape(nullptr, text.data(), static_cast<int>(text.size())), &curl_free);
-    if (!escaped)
-        throw std::bad_alloc();
-    return escaped.get();
+    // Spelled out rather than asked of <cctype>, whose answers follow the locale.
+    auto unreserved = [](unsigned char c) {
+        return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-' ||
+               c == '.' || c == '_' || c == '~';
+    };
+    static constexpr char hexDigits[] = "0123456789ABCDEF";
+    std::string escaped;
+    escaped.reserve(text.size());
+    for (char c : text) {
+        auto byte = static_cast<unsigned char>(c);
+        if (unreserved(byte)) {
+            escaped += c;
+        } else {
+            escaped += '%';
+            escaped += hexDigits[byte >> 4];
+            escaped += hexDigits[byte & 15];
+        }
+    }
+    return escaped;
 }
 
 }  // namespace Engine
