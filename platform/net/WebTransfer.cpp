@@ -3,7 +3,6 @@
 #include <SDL.h>
 #include <SDL_image.h>
 #include <arpa/inet.h>
-#include <curl/curl.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
 
@@ -15,6 +14,7 @@
 #include <stdexcept>
 
 #include "platform/device/Crypto.h"
+#include "platform/net/CurlLibrary.h"
 #include "platform/net/NetworkAccess.h"
 #include "platform/render/Texture.h"
 #include "platform/scene/FrameLoop.h"
@@ -40,6 +40,8 @@ struct WebTransfer::Job {
 namespace {
 
 struct Registry {
+    // The library the multi handle came from; both are set while any transfer can run.
+    const CurlLibrary* curl = nullptr;
     CURLM* multi = nullptr;
     std::vector<WebTransfer*> active;
     int frameHook = -1;
@@ -53,13 +55,22 @@ Registry& State() {
     return *registry;
 }
 
+const CurlLibrary& Curl() {
+    return *State().curl;
+}
+
+/// The multi handle, made with the library on the first transfer; null when the library
+/// cannot be loaded.
 CURLM* Multi() {
     Registry& registry = State();
     if (registry.multi == nullptr) {
-        curl_global_init(CURL_GLOBAL_DEFAULT);
-        registry.multi = curl_multi_init();
+        const CurlLibrary* curl = CurlLibrary::Load();
+        if (curl == nullptr)
+            return nullptr;
+        registry.multi = curl->multi_init();
         if (registry.multi == nullptr)
             throw std::runtime_error("the transfer library cannot start");
+        registry.curl = curl;
     }
     if (registry.frameHook < 0)
         registry.frameHook = FrameLoop::AddPhaseHook(FrameLoop::Phase::Input, [] { WebTransfer::PollAll(); });
@@ -73,8 +84,9 @@ CURLM* Multi() {
             // Kept connections go too: a fresh world starts with none, and the next transfer
             // hooks into the frame loop afresh.
             if (state.multi != nullptr)
-                curl_multi_cleanup(state.multi);
+                state.curl->multi_cleanup(state.multi);
             state.multi = nullptr;
+            state.curl = nullptr;
             if (state.frameHook >= 0)
                 FrameLoop::RemovePhaseHook(state.frameHook);
             state.frameHook = -1;
@@ -86,25 +98,26 @@ CURLM* Multi() {
 
 /// Why `url` may not be opened, or "" when it may.
 std::string RefusalOf(const std::string& url) {
-    CURLU* parsed = curl_url();
+    const CurlLibrary& curl = Curl();
+    CURLU* parsed = curl.url();
     if (parsed == nullptr)
         return "Out of memory";
     std::string reason;
     char* scheme = nullptr;
     char* host = nullptr;
-    if (curl_url_set(parsed, CURLUPART_URL, url.c_str(), 0) != CURLUE_OK) {
+    if (curl.url_set(parsed, CURLUPART_URL, url.c_str(), 0) != CURLUE_OK) {
         reason = "Malformed address: " + url;
-    } else if (curl_url_get(parsed, CURLUPART_SCHEME, &scheme, 0) != CURLUE_OK ||
+    } else if (curl.url_get(parsed, CURLUPART_SCHEME, &scheme, 0) != CURLUE_OK ||
                (std::string(scheme) != "http" && std::string(scheme) != "https")) {
         reason = "Only http and https addresses are opened: " + url;
-    } else if (curl_url_get(parsed, CURLUPART_HOST, &host, 0) != CURLUE_OK) {
+    } else if (curl.url_get(parsed, CURLUPART_HOST, &host, 0) != CURLUE_OK) {
         reason = "Address without host: " + url;
     } else if (!NetworkAccess::MayOpenHost(host)) {
         reason = "Only loopback addresses are opened here: " + url;
     }
-    curl_free(scheme);
-    curl_free(host);
-    curl_url_cleanup(parsed);
+    curl.free(scheme);
+    curl.free(host);
+    curl.url_cleanup(parsed);
     return reason;
 }
 
@@ -260,7 +273,7 @@ void WebTransfer::SetRequestHeader(std::string name, std::string value) {
 void WebTransfer::SetTimeout(int seconds) {
     timeoutSeconds = seconds < 0 ? 0 : seconds;
     if (job != nullptr)
-        curl_easy_setopt(job->easy, CURLOPT_TIMEOUT, static_cast<long>(timeoutSeconds));
+        Curl().easy_setopt(job->easy, CURLOPT_TIMEOUT, static_cast<long>(timeoutSeconds));
 }
 
 void WebTransfer::Send() {
@@ -269,74 +282,79 @@ void WebTransfer::Send() {
     sent = true;
     finalUrl = url;
     CURLM* multi = Multi();
+    if (multi == nullptr) {
+        Finish(Outcome::ConnectionError, CurlLibrary::LoadFailure());
+        return;
+    }
+    const CurlLibrary& curl = Curl();
     if (std::string refusal = RefusalOf(url); !refusal.empty()) {
         Finish(Outcome::ConnectionError, refusal);
         return;
     }
     job = std::make_unique<Job>();
     job->owner = this;
-    job->easy = curl_easy_init();
+    job->easy = curl.easy_init();
     if (job->easy == nullptr) {
         Finish(Outcome::ConnectionError, "Out of memory");
         return;
     }
     CURL* easy = job->easy;
-    curl_easy_setopt(easy, CURLOPT_URL, url.c_str());
-    curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+    curl.easy_setopt(easy, CURLOPT_URL, url.c_str());
+    curl.easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
+    curl.easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
     // Redirects are followed here, one hop at a time, so that each new address passes the
     // same checks as the first before its name is even resolved.
-    curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 0L);
-    curl_easy_setopt(easy, CURLOPT_SSL_VERIFYPEER, 1L);
-    curl_easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, 2L);
-    curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
+    curl.easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 0L);
+    curl.easy_setopt(easy, CURLOPT_SSL_VERIFYPEER, 1L);
+    curl.easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, 2L);
+    curl.easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
     // A handle stopped while its name resolves leaves the resolver thread behind instead of
     // joining it, so neither a cancel nor the exit ever waits for a slow name server.
-    curl_easy_setopt(easy, CURLOPT_QUICK_EXIT, 1L);
-    curl_easy_setopt(easy, CURLOPT_ACCEPT_ENCODING, "");
-    curl_easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(maximumReplyBytes));
-    curl_easy_setopt(easy, CURLOPT_TIMEOUT, static_cast<long>(timeoutSeconds));
-    curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, job->errorBuffer);
-    curl_easy_setopt(easy, CURLOPT_PRIVATE, job.get());
-    curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &WebTransferCallbacks::OnBody);
-    curl_easy_setopt(easy, CURLOPT_WRITEDATA, job.get());
-    curl_easy_setopt(easy, CURLOPT_HEADERFUNCTION, &WebTransferCallbacks::OnHeader);
-    curl_easy_setopt(easy, CURLOPT_HEADERDATA, job.get());
-    curl_easy_setopt(easy, CURLOPT_OPENSOCKETFUNCTION, &OpenSocket);
+    curl.easy_setopt(easy, CURLOPT_QUICK_EXIT, 1L);
+    curl.easy_setopt(easy, CURLOPT_ACCEPT_ENCODING, "");
+    curl.easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(maximumReplyBytes));
+    curl.easy_setopt(easy, CURLOPT_TIMEOUT, static_cast<long>(timeoutSeconds));
+    curl.easy_setopt(easy, CURLOPT_ERRORBUFFER, job->errorBuffer);
+    curl.easy_setopt(easy, CURLOPT_PRIVATE, job.get());
+    curl.easy_setopt(easy, CURLOPT_WRITEFUNCTION, &WebTransferCallbacks::OnBody);
+    curl.easy_setopt(easy, CURLOPT_WRITEDATA, job.get());
+    curl.easy_setopt(easy, CURLOPT_HEADERFUNCTION, &WebTransferCallbacks::OnHeader);
+    curl.easy_setopt(easy, CURLOPT_HEADERDATA, job.get());
+    curl.easy_setopt(easy, CURLOPT_OPENSOCKETFUNCTION, &OpenSocket);
     if (NetworkAccess::IsLoopbackOnly())
-        curl_easy_setopt(easy, CURLOPT_NOPROXY, "*");
+        curl.easy_setopt(easy, CURLOPT_NOPROXY, "*");
 
     // The "Expect: 100-continue" handshake only costs a round trip.
-    job->headers = curl_slist_append(job->headers, "Expect:");
+    job->headers = curl.slist_append(job->headers, "Expect:");
     for (auto& [name, value] : requestHeaders) {
         std::string line = name;
         line += ": ";
         line += value;
-        job->headers = curl_slist_append(job->headers, line.c_str());
+        job->headers = curl.slist_append(job->headers, line.c_str());
     }
 
     if (form && kind != Kind::Texture) {
         postBody = true;
         if (form->HasFiles()) {
-            job->mime = curl_mime_init(easy);
+            job->mime = curl.mime_init(easy);
             for (const WebForm::Field& field : form->Fields()) {
-                curl_mimepart* part = curl_mime_addpart(job->mime);
-                curl_mime_name(part, field.name.c_str());
-                curl_mime_data(part, field.value.data(), field.value.size());
+                curl_mimepart* part = curl.mime_addpart(job->mime);
+                curl.mime_name(part, field.name.c_str());
+                curl.mime_data(part, field.value.data(), field.value.size());
                 if (field.isFile) {
-                    curl_mime_filename(part, field.fileName.c_str());
-                    curl_mime_type(part, field.mimeType.c_str());
+                    curl.mime_filename(part, field.fileName.c_str());
+                    curl.mime_type(part, field.mimeType.c_str());
                 }
             }
-            curl_easy_setopt(easy, CURLOPT_MIMEPOST, job->mime);
+            curl.easy_setopt(easy, CURLOPT_MIMEPOST, job->mime);
         } else {
             std::string encoded = form->EncodedBody();
-            job->headers = curl_slist_append(job->headers, ("Content-Type: " + form->ContentType()).c_str());
-            curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(encoded.size()));
-            curl_easy_setopt(easy, CURLOPT_COPYPOSTFIELDS, encoded.c_str());
+            job->headers = curl.slist_append(job->headers, ("Content-Type: " + form->ContentType()).c_str());
+            curl.easy_setopt(easy, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(encoded.size()));
+            curl.easy_setopt(easy, CURLOPT_COPYPOSTFIELDS, encoded.c_str());
         }
     }
-    curl_easy_setopt(easy, CURLOPT_HTTPHEADER, job->headers);
+    curl.easy_setopt(easy, CURLOPT_HTTPHEADER, job->headers);
 
     if (kind == Kind::File) {
         // A name of its own, so that two downloads of one file do not write into each other.
@@ -352,7 +370,7 @@ void WebTransfer::Send() {
             return;
         }
     }
-    if (curl_multi_add_handle(multi, easy) != CURLM_OK) {
+    if (curl.multi_add_handle(multi, easy) != CURLM_OK) {
         Finish(Outcome::ConnectionError, "The transfer cannot start");
         return;
     }
@@ -392,22 +410,24 @@ void WebTransfer::PollAll() {
     Registry& registry = State();
     if (registry.multi == nullptr || registry.active.empty())
         return;
+    const CurlLibrary& curl = *registry.curl;
     int running = 0;
-    curl_multi_perform(registry.multi, &running);
+    curl.multi_perform(registry.multi, &running);
     int queued = 0;
-    while (CURLMsg* message = curl_multi_info_read(registry.multi, &queued)) {
+    while (CURLMsg* message = curl.multi_info_read(registry.multi, &queued)) {
         if (message->msg != CURLMSG_DONE)
             continue;
         Job* done = nullptr;
-        curl_easy_getinfo(message->easy_handle, CURLINFO_PRIVATE, &done);
+        curl.easy_getinfo(message->easy_handle, CURLINFO_PRIVATE, &done);
         if (done != nullptr && done->owner != nullptr)
             done->owner->Complete(static_cast<int>(message->data.result));
     }
 }
 
 void WebTransfer::Complete(int curlCode) {
+    const CurlLibrary& curl = Curl();
     if (curlCode == CURLE_OK) {
-        curl_easy_getinfo(job->easy, CURLINFO_RESPONSE_CODE, &responseCode);
+        curl.easy_getinfo(job->easy, CURLINFO_RESPONSE_CODE, &responseCode);
         if (IsRedirect(responseCode) && FollowRedirect())
             return;
         if (outcome != Outcome::InProgress)
@@ -430,13 +450,14 @@ void WebTransfer::Complete(int curlCode) {
         return;
     }
     std::string detail = job->errorBuffer[0] != '\0' ? std::string(job->errorBuffer)
-                                                     : curl_easy_strerror(static_cast<CURLcode>(curlCode));
+                                                     : curl.easy_strerror(static_cast<CURLcode>(curlCode));
     Finish(Outcome::ConnectionError, TransportText(detail));
 }
 
 bool WebTransfer::FollowRedirect() {
+    const CurlLibrary& curl = Curl();
     char* location = nullptr;
-    curl_easy_getinfo(job->easy, CURLINFO_REDIRECT_URL, &location);
+    curl.easy_getinfo(job->easy, CURLINFO_REDIRECT_URL, &location);
     if (location == nullptr)
         return false;
     std::string next = location;
@@ -449,12 +470,12 @@ bool WebTransfer::FollowRedirect() {
         return true;
     }
     CURLM* multi = State().multi;
-    curl_multi_remove_handle(multi, job->easy);
+    curl.multi_remove_handle(multi, job->easy);
     job->inMulti = false;
-    curl_easy_setopt(job->easy, CURLOPT_URL, next.c_str());
+    curl.easy_setopt(job->easy, CURLOPT_URL, next.c_str());
     // As browsers do: a 303, and a 301 or 302 after a POST, go on as a GET.
     if (postBody && (responseCode == 301 || responseCode == 302 || responseCode == 303)) {
-        curl_easy_setopt(job->easy, CURLOPT_HTTPGET, 1L);
+        curl.easy_setopt(job->easy, CURLOPT_HTTPGET, 1L);
         postBody = false;
     }
     body.clear();
@@ -467,7 +488,7 @@ bool WebTransfer::FollowRedirect() {
     }
     finalUrl = next;
     responseCode = 0;
-    if (curl_multi_add_handle(multi, job->easy) != CURLM_OK) {
+    if (curl.multi_add_handle(multi, job->easy) != CURLM_OK) {
         Finish(Outcome::ConnectionError, "The transfer cannot start");
         return true;
     }
@@ -519,14 +540,15 @@ void WebTransfer::ReleaseJob() {
     if (job == nullptr)
         return;
     job->owner = nullptr;
+    const CurlLibrary& curl = Curl();
     if (job->easy != nullptr) {
         if (job->inMulti)
-            curl_multi_remove_handle(State().multi, job->easy);
-        curl_easy_cleanup(job->easy);
+            curl.multi_remove_handle(State().multi, job->easy);
+        curl.easy_cleanup(job->easy);
     }
     if (job->mime != nullptr)
-        curl_mime_free(job->mime);
-    curl_slist_free_all(job->headers);
+        curl.mime_free(job->mime);
+    curl.slist_free_all(job->headers);
     if (job->out.is_open())
         job->out.close();
     if (!job->partial.empty()) {

@@ -18,6 +18,7 @@
 #include "platform/async/Async.h"
 #include "platform/async/Task.h"
 #include "platform/device/DeviceTestSupport.h"
+#include "platform/net/CurlLibrary.h"
 #include "platform/net/LoopbackHttp.h"
 #include "platform/render/Image.h"
 #include "platform/render/Texture.h"
@@ -71,6 +72,7 @@ protected:
         release = true;
         World::Reset();
         NetworkAccess::SetLoopbackOnly(false);
+        CurlLibrary::SetLibraryName({});
     }
 
     static bool Run(WebTransfer& transfer) {
@@ -301,6 +303,33 @@ TEST_F(WebTransferTest, DecodesTexturesAndWritesDownloadsWhole) {
     // Nothing is left of it: the folder holds the two pictures written on purpose.
     EXPECT_FALSE(std::filesystem::exists(folder.path / "none.png"));
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path), {}), 2);
+}
+
+TEST_F(WebTransferTest, WithoutItsLibraryEveryTransferFailsAndTheGameGoesOn) {
+    // A name nothing answers to, and a library that is not the transfer library.
+    for (const char* name : {"libtallyplunk-absent.so.4", "libm.so.6"}) {
+        Testing::LogCapture log;
+        CurlLibrary::SetLibraryName(name);
+        WebForm form;
+        form.AddField("a", "1");
+        std::vector<std::unique_ptr<WebTransfer>> transfers;
+        transfers.push_back(WebTransfer::Get(server.Url("/hello")));
+        transfers.push_back(WebTransfer::Post(server.Url("/echo"), form));
+        for (auto& transfer : transfers) {
+            ASSERT_TRUE(Run(*transfer)) << name;
+            EXPECT_EQ(transfer->GetOutcome(), WebTransfer::Outcome::ConnectionError) << name;
+            EXPECT_NE(transfer->Error().find("transfer library"), std::string::npos) << transfer->Error();
+            EXPECT_EQ(transfer->Error(), CurlLibrary::LoadFailure());
+            EXPECT_EQ(transfer->Text(), "");
+        }
+        EXPECT_EQ(WebTransfer::ActiveCount(), 0u);
+        EXPECT_EQ(log.Count(Log::Level::Warning, CurlLibrary::LoadFailure()), 1) << name;
+    }
+
+    CurlLibrary::SetLibraryName({});
+    auto restored = WebTransfer::Get(server.Url("/hello"));
+    ASSERT_TRUE(Run(*restored));
+    EXPECT_EQ(restored->Text(), "hello");
 }
 
 Task<std::string> AwaitText(std::string url) {
