@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <stdexcept>
+#include <string>
 
 #include "platform/render/Texture.h"
 
@@ -197,6 +198,41 @@ Image RenderDevice::ReadPixels(const RectI& area) const {
     const SDL_Rect rect{area.x, area.y, area.w, area.h};
     if (SDL_RenderReadPixels(renderer, &rect, SDL_PIXELFORMAT_RGBA32, image.rgba.data(), area.w * 4) != 0)
         throw Failure("cannot read pixels back");
+    return image;
+}
+
+Image RenderDevice::CopyOut(SDL_Texture* source, int width, int height) {
+    SDL_Texture* scratch =
+        SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, width, height);
+    if (scratch == nullptr)
+        throw Failure("cannot make a target to read a texture back");
+    // It may happen in the middle of a frame: everything it changes is put back.
+    SDL_Texture* previous = SDL_GetRenderTarget(renderer);
+    SDL_Rect viewport;
+    SDL_RenderGetViewport(renderer, &viewport);
+    const bool clipped = SDL_RenderIsClipEnabled(renderer) == SDL_TRUE;
+    SDL_Rect clip;
+    SDL_RenderGetClipRect(renderer, &clip);
+    SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
+    SDL_GetTextureBlendMode(source, &blend);
+
+    Image image;
+    image.width = width;
+    image.height = height;
+    image.rgba.resize(static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4u);
+    SDL_SetTextureBlendMode(source, SDL_BLENDMODE_NONE);
+    const bool read =
+        SDL_SetRenderTarget(renderer, scratch) == 0 &&
+        SDL_RenderCopy(renderer, source, nullptr, nullptr) == 0 &&
+        SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_RGBA32, image.rgba.data(), width * 4) == 0;
+    const std::string failure = read ? std::string() : SDL_GetError();
+    SDL_SetTextureBlendMode(source, blend);
+    SDL_SetRenderTarget(renderer, previous);
+    SDL_RenderSetViewport(renderer, &viewport);
+    SDL_RenderSetClipRect(renderer, clipped ? &clip : nullptr);
+    SDL_DestroyTexture(scratch);
+    if (!read)
+        throw std::runtime_error("cannot read a texture back: " + failure);
     return image;
 }
 

@@ -11,6 +11,7 @@
 
 struct SDL_Renderer;
 struct SDL_Surface;
+struct SDL_Texture;
 struct SDL_Window;
 
 namespace Engine {
@@ -91,6 +92,9 @@ private:
     void Track(Texture* texture);
     void Forget(Texture* texture);
     void LoseTextures();
+    /// The pixels of a device texture, read back through a scratch target; the target, the
+    /// viewport, the clip and the texture's blend mode are as before afterwards.
+    Image CopyOut(SDL_Texture* source, int width, int height);
 
     SDL_Window* window = nullptr;
     SDL_Surface* surface = nullptr;

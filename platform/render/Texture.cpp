@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
+#include <sys/mman.h>
 
 #include <algorithm>
 #include <climits>
@@ -32,28 +33,120 @@ Texture::Texture(int width, int height, std::string name)
     : width(width), height(height), name(std::move(name)) {
     if (width <= 0 || height <= 0)
         throw std::invalid_argument("a texture needs a positive size");
-    // Zeroed memory from the system: the parts of a large texture that nothing paints into
-    // (most of a fresh atlas page) take no memory until they are written.
-    const std::size_t pitch = static_cast<std::size_t>(width) * 4u;
-    storage = std::calloc(static_cast<std::size_t>(height), pitch);
-    if (storage == nullptr)
-        throw std::runtime_error("cannot make texture pixels of " + std::to_string(width) + " x " +
-                                 std::to_string(height));
-    pixels = SDL_CreateRGBSurfaceWithFormatFrom(storage, width, height, 32, static_cast<int>(pitch),
-                                                SDL_PIXELFORMAT_RGBA32);
-    if (pixels == nullptr) {
-        std::free(storage);
-        throw std::runtime_error(std::string("cannot make texture pixels: ") + SDL_GetError());
-    }
-    SDL_SetSurfaceBlendMode(pixels, SDL_BLENDMODE_NONE);
+    MakeStorage();
     dirty = {0, 0, width, height};
 }
 
 Texture::~Texture() {
-    Unbind();
+    // Nothing needs to come back from the device of a texture that goes away.
+    if (device != nullptr)
+        device->Forget(this);
+    if (handle != nullptr)
+        SDL_DestroyTexture(handle);
+    FreeStorage();
+}
+
+namespace {
+
+// Large pixel blocks come straight from the system and go straight back to it. Through the
+// heap, a freed block would raise the allocator's threshold for such blocks, and the next
+// one would be taken from the heap and cleared page by page, all of it resident.
+constexpr std::size_t kSystemBlock = 256u * 1024u;
+
+void* ZeroedBlock(std::size_t bytes) {
+    if (bytes < kSystemBlock)
+        return std::calloc(1, bytes);
+    void* block = ::mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    return block == MAP_FAILED ? nullptr : block;
+}
+
+void FreeBlock(void* block, std::size_t bytes) {
+    if (block == nullptr)
+        return;
+    if (bytes < kSystemBlock)
+        std::free(block);
+    else
+        ::munmap(block, bytes);
+}
+
+}  // namespace
+
+std::size_t Texture::StorageBytes() const {
+    return static_cast<std::size_t>(height) * static_cast<std::size_t>(width) * 4u;
+}
+
+void Texture::MakeStorage() const {
+    // Zeroed memory from the system: the parts of a large texture that nothing paints into
+    // (most of a fresh atlas page) take no memory until they are written.
+    const int pitch = width * 4;
+    void* made = ZeroedBlock(StorageBytes());
+    if (made == nullptr)
+        throw std::runtime_error("cannot make texture pixels of " + std::to_string(width) + " x " +
+                                 std::to_string(height));
+    SDL_Surface* surface =
+        SDL_CreateRGBSurfaceWithFormatFrom(made, width, height, 32, pitch, SDL_PIXELFORMAT_RGBA32);
+    if (surface == nullptr) {
+        FreeBlock(made, StorageBytes());
+        throw std::runtime_error(std::string("cannot make texture pixels: ") + SDL_GetError());
+    }
+    SDL_SetSurfaceBlendMode(surface, SDL_BLENDMODE_NONE);
+    storage = made;
+    pixels = surface;
+}
+
+void Texture::FreeStorage() const {
     if (pixels != nullptr)
         SDL_FreeSurface(pixels);
-    std::free(storage);
+    FreeBlock(storage, StorageBytes());
+    pixels = nullptr;
+    storage = nullptr;
+}
+
+void Texture::ReleasePixelsOnceUploaded() {
+    if (!target)
+        releaseOnceUploaded = true;
+}
+
+SDL_Surface* Texture::Surface() const {
+    RestorePixels();
+    return pixels;
+}
+
+SDL_Surface* Texture::PaintSurface() {
+    if (target)
+        return nullptr;
+    if (pixels == nullptr) {
+        MakeStorage();
+        partial = true;
+    }
+    return pixels;
+}
+
+void Texture::RestorePixels() const {
+    if (target || (pixels != nullptr && !partial))
+        return;
+    if (device == nullptr || handle == nullptr)
+        throw std::logic_error("texture " + name + " let its pixels go without a device to hold them");
+    // What was painted since the last upload reaches the device first, so the image read
+    // back is whole.
+    for (const RectI& area : fresh) {
+        const SDL_Rect rect{area.x, area.y, area.w, area.h};
+        SDL_UpdateTexture(handle, &rect,
+                          static_cast<const std::uint8_t*>(pixels->pixels) +
+                              static_cast<std::ptrdiff_t>(area.y) * pixels->pitch +
+                              static_cast<std::ptrdiff_t>(area.x) * 4,
+                          pixels->pitch);
+    }
+    fresh.clear();
+    const Image image = device->CopyOut(handle, width, height);
+    FreeStorage();
+    MakeStorage();
+    for (int row = 0; row < height; ++row)
+        std::memcpy(
+            static_cast<std::uint8_t*>(pixels->pixels) + static_cast<std::ptrdiff_t>(row) * pixels->pitch,
+            image.rgba.data() + static_cast<std::size_t>(row) * static_cast<std::size_t>(width) * 4u,
+            static_cast<std::size_t>(width) * 4u);
+    partial = false;
 }
 
 void Texture::SampleOnlyWherePainted() {
@@ -113,6 +206,7 @@ std::unique_ptr<Texture> Texture::CreateTarget(RenderDevice& device, int width, 
 }
 
 void Texture::Paste(SDL_Surface* source, int x, int y) {
+    SDL_Surface* pixels = PaintSurface();
     if (pixels == nullptr)
         throw std::logic_error("a render target has no CPU pixels");
     SDL_BlendMode previous;
@@ -136,11 +230,13 @@ void Texture::Invalidate(const RectI& area) {
         return;
     dirty = Union(dirty, clipped);
     painted = Union(painted, clipped);
+    if (partial)
+        fresh.push_back(clipped);
     ++version;
 }
 
 Texture* Texture::Variant(std::uint16_t id, Rgba8 (*function)(Rgba8)) {
-    if (pixels == nullptr)
+    if (target)
         return nullptr;
     Derived* found = nullptr;
     for (Derived& derived : variants)
@@ -148,6 +244,8 @@ Texture* Texture::Variant(std::uint16_t id, Rgba8 (*function)(Rgba8)) {
             found = &derived;
     if (found != nullptr && found->function == function && found->madeFrom == version)
         return found->texture.get();
+    // From now on the pixels stay: every change of this texture remakes its variants.
+    RestorePixels();
     if (found == nullptr) {
         variants.push_back(
             {id, function, 0, std::make_unique<Texture>(width, height, name + "#" + std::to_string(id))});
@@ -181,6 +279,7 @@ SDL_Texture* Texture::Bind(RenderDevice& on) {
         return handle;
     }
     if (device != &on) {
+        RestorePixels();  // from the device it leaves
         Unbind();
         handle =
             SDL_CreateTexture(on.Native(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, width, height);
@@ -191,15 +290,32 @@ SDL_Texture* Texture::Bind(RenderDevice& on) {
         on.Track(this);
         dirty = WholeUpload();
     }
-    if (!dirty.Empty()) {
-        const SDL_Rect area{dirty.x, dirty.y, dirty.w, dirty.h};
-        const auto* first = static_cast<const std::uint8_t*>(pixels->pixels) +
-                            static_cast<std::ptrdiff_t>(dirty.y) * pixels->pitch +
-                            static_cast<std::ptrdiff_t>(dirty.x) * 4;
-        SDL_UpdateTexture(handle, &area, first, pixels->pitch);
-        dirty = {};
-    }
+    Upload();
     return handle;
+}
+
+void Texture::Upload() {
+    const auto send = [this](const RectI& area) {
+        const SDL_Rect rect{area.x, area.y, area.w, area.h};
+        SDL_UpdateTexture(handle, &rect,
+                          static_cast<const std::uint8_t*>(pixels->pixels) +
+                              static_cast<std::ptrdiff_t>(area.y) * pixels->pitch +
+                              static_cast<std::ptrdiff_t>(area.x) * 4,
+                          pixels->pitch);
+    };
+    if (partial) {
+        // Only the fresh areas hold anything: the rest of the surface is blank.
+        for (const RectI& area : fresh)
+            send(area);
+        fresh.clear();
+    } else if (!dirty.Empty() && pixels != nullptr) {
+        send(dirty);
+    }
+    dirty = {};
+    if (releaseOnceUploaded && variants.empty() && pixels != nullptr) {
+        FreeStorage();
+        partial = false;
+    }
 }
 
 void Texture::Unbind() {
@@ -211,6 +327,9 @@ void Texture::Unbind() {
 }
 
 void Texture::DeviceLost() {
+    // The device still stands: what only it holds comes back first.
+    if (handle != nullptr && !target)
+        RestorePixels();
     if (handle != nullptr)
         SDL_DestroyTexture(handle);
     handle = nullptr;
@@ -221,6 +340,7 @@ void Texture::DeviceLost() {
 
 Image Texture::ReadImage() const {
     Image image;
+    RestorePixels();
     if (pixels == nullptr)
         return image;
     image.width = width;
@@ -235,6 +355,7 @@ Image Texture::ReadImage() const {
 }
 
 Color Texture::GetPixelBilinear(float u, float v) const {
+    RestorePixels();
     if (pixels == nullptr || width <= 0 || height <= 0)
         return Color::Clear();
     // Texel centres sit at (i + 0.5) / size; rows count from the bottom here.

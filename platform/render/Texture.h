@@ -23,6 +23,11 @@ class RenderDevice;
 /// them to whichever device draws them, re-uploading only the rows that changed: atlas
 /// pages grow glyph by glyph, and a lost or replaced device simply uploads again. A render
 /// target lives on one device only; it is drawn into and then drawn from.
+///
+/// A texture may instead let its CPU pixels go once the device holds them (atlas pages and
+/// the large images, which would otherwise be held twice). What is painted later goes to a
+/// blank surface and is uploaded area by area; whatever needs the whole image again (a pixel
+/// effect, a read, a device that goes away) reads it back from the device first.
 class Texture : public Object {
 public:
     /// A transparent CPU-side texture.
@@ -48,10 +53,20 @@ public:
     bool IsTarget() const { return target; }
     const std::string& GetName() const override { return name; }
 
-    /// The CPU pixels; null for a render target.
-    SDL_Surface* Surface() const { return pixels; }
+    /// The CPU pixels, read back from the device first when they were let go; null for a
+    /// render target.
+    SDL_Surface* Surface() const;
+    /// The CPU pixels to paint into, followed by `Invalidate` of what was painted. When the
+    /// device alone holds the image this is a blank surface for the new areas: nothing else
+    /// of it is read.
+    SDL_Surface* PaintSurface();
     /// Copies `source` (any pixel format) into the CPU pixels at (x, y), without blending.
     void Paste(SDL_Surface* source, int x, int y);
+    /// Lets the CPU pixels go each time the device has received them, unless a pixel effect
+    /// needs them; see the class comment.
+    void ReleasePixelsOnceUploaded();
+    /// Whether the whole image is held on the CPU side now.
+    bool HoldsPixels() const { return pixels != nullptr && !partial; }
     /// Says that the CPU pixels of `area` changed and must be uploaded again.
     void Invalidate(const RectI& area);
     /// Promises that nothing is ever drawn from outside the areas invalidated so far and
@@ -83,13 +98,28 @@ private:
     void DeviceLost();
     /// What a fresh device texture must receive.
     RectI WholeUpload() const;
+    /// Zeroed CPU pixels of the texture's size.
+    void MakeStorage() const;
+    std::size_t StorageBytes() const;
+    void FreeStorage() const;
+    /// Sends what changed to the device texture, then lets the pixels go if asked to.
+    void Upload();
+    /// Brings the whole image back to the CPU side from the device, when it was let go.
+    void RestorePixels() const;
 
     int width;
     int height;
     bool target = false;
+    bool releaseOnceUploaded = false;
     std::string name;
-    void* storage = nullptr;
-    SDL_Surface* pixels = nullptr;
+    // The CPU pixels can be let go and read back without any change of content, so a const
+    // read may bring them back.
+    mutable void* storage = nullptr;
+    mutable SDL_Surface* pixels = nullptr;
+    /// The CPU pixels hold only `fresh`: the rest of the image is on the device alone.
+    mutable bool partial = false;
+    /// Areas painted into a partial surface and not uploaded yet.
+    mutable std::vector<RectI> fresh;
     RenderDevice* device = nullptr;
     SDL_Texture* handle = nullptr;
     RectI dirty;
