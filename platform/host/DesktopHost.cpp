@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
+#include <malloc.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -154,6 +155,9 @@ bool Set(const char* name) {
 }  // namespace
 
 int DesktopHost::Run(const HostOptions& options, const std::function<void()>& start) {
+    // One heap for every thread: the art painters and the renderer's workers allocate in
+    // bursts, and an arena of their own each would keep what they freed (4 MiB in play).
+    mallopt(M_ARENA_MAX, 1);
     if (!Set("DISPLAY") && !Set("WAYLAND_DISPLAY") && !Set("SDL_VIDEODRIVER")) {
         std::fprintf(stderr, "tallyplunk: no display to open a window on (set DISPLAY or WAYLAND_DISPLAY)\n");
         return 1;
