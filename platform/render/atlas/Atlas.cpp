@@ -261,15 +261,23 @@ const AtlasSprite& Atlas::Get(SpriteId id, float pixelHeight, SizeChange change)
     }
     const int step = StepOf(pixelHeight);
     const int stepBucket = BucketOfStep(step);
-    if (change != SizeChange::Moving) {
-        // A big picture holding still is drawn at its exact size from its own texture.
-        // Long strips (a banner, a popup's side) stay in the pages, where they batch.
-        const auto bucket = static_cast<float>(stepBucket);
-        const float width = bucket * info.width / info.height;
-        const auto page = static_cast<float>(pageSize);
-        if (std::max(width, bucket) > static_cast<float>(kOwnTextureSide) &&
-            width * bucket * 8.0f > page * page)
+    // A big picture gets a texture of its own, let go of soon after it is no longer shown,
+    // so that what a screen shows once (a splash, a page of the first run, a popup's art)
+    // does not hold page space for the rest of the game. Holding still it is drawn at its
+    // exact size; in motion from a raster of a nearby step, as in the pages. Long strips
+    // (a banner, a popup's side) stay in the pages, where they batch.
+    const auto height = static_cast<float>(stepBucket);
+    const float width = height * info.width / info.height;
+    const auto page = static_cast<float>(pageSize);
+    if (std::max(width, height) > static_cast<float>(kOwnTextureSide) &&
+        width * height * static_cast<float>(kOwnTextureShare) > page * page) {
+        if (change != SizeChange::Moving)
             return GetOwn(id, std::max(1, static_cast<int>(std::lround(pixelHeight))));
+        for (const int near : {step, step + 1, step - 1, step + 2, step + 3, step - 2, step + 4, step + 5,
+                               step - 3, step + 6, step + 7, step + 8})
+            if (ownTextures.contains(RasterKey(id, BucketOfStep(near)) | kOwnKey))
+                return GetOwn(id, BucketOfStep(near));
+        return GetOwn(id, BucketOfStep(step + 2));
     }
     if (const auto found = rasters.find(RasterKey(id, stepBucket)); found != rasters.end())
         return found->second;
@@ -341,6 +349,7 @@ const AtlasSprite& Atlas::GetOwn(SpriteId id, int pixelHeight) {
     const SpriteInfo& info = Info(id);
     const SDL_Rect size = FitRaster(static_cast<float>(pixelHeight), info, kLargestOwnSide);
     auto texture = std::make_unique<Texture>(size.w, size.h, info.path);
+    texture->ReleasePixelsOnceUploaded();
     const RectI whole{0, 0, size.w, size.h};
     PaintOrDefer(Spot{texture.get(), whole, whole}, SvgPainter(id, size.w, size.h), key, nullptr, true);
     AtlasSprite sprite;
@@ -391,6 +400,7 @@ Atlas::Spot Atlas::Allocate(int width, int height) {
         auto texture =
             std::make_unique<Texture>(pageSize, pageSize, "atlas page " + std::to_string(pages.size()));
         texture->SampleOnlyWherePainted();
+        texture->ReleasePixelsOnceUploaded();
         pages.push_back(PageSlot{std::move(texture), SkylinePacker(pageSize, pageSize)});
         page = &pages.back();
         spot = page->packer.Insert(paddedWidth, paddedHeight);
@@ -407,7 +417,7 @@ AtlasRegion Atlas::RegionOf(const Spot& spot) const {
 }
 
 void Atlas::Blit(const Spot& spot, const AreaPixels& pixels) {
-    SDL_Surface* target = spot.texture->Surface();
+    SDL_Surface* target = spot.texture->PaintSurface();
     // The padding is sampled by filtering at the image's edges: it is cleared of whatever an
     // earlier start left there, and uploaded with the image.
     const SDL_Rect padded{spot.padded.x, spot.padded.y, spot.padded.w, spot.padded.h};

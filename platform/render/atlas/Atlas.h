@@ -172,8 +172,8 @@ public:
     /// The sprite rasterised for an on-screen height of `pixelHeight` (bitmaps keep their
     /// own size). Unless the size is `Held`, a raster made before at a nearby size (three
     /// steps smaller to eight larger) is returned rather than a new one; drawn scaled for a
-    /// few frames of motion it is not told apart. A big picture that is not `Moving` is
-    /// rasterised at its exact size into a texture of its own (see `kOwnTextureSide`).
+    /// few frames of motion it is not told apart. A big picture gets a texture of its own (see
+    /// `kOwnTextureSide`), rasterised at its exact size unless it is `Moving`.
     /// Throws std::runtime_error naming the file when rasterising fails.
     const AtlasSprite& Get(SpriteId id, float pixelHeight, SizeChange change = SizeChange::Held);
     /// The same for something drawn each frame: `motion` tells how its size changes (see
@@ -182,8 +182,9 @@ public:
     /// The raster height that `pixelHeight` rounds up to.
     static int Bucket(float pixelHeight);
     /// Rasters whose longer side would be larger than this, and that would take more than
-    /// an eighth of a page, get their own texture.
-    static constexpr int kOwnTextureSide = 512;
+    /// `1 / kOwnTextureShare` of a page, get their own texture.
+    static constexpr int kOwnTextureSide = 128;
+    static constexpr int kOwnTextureShare = 64;
     /// Frames a picture with its own texture is kept after it was last asked for.
     static constexpr int kOwnTextureFrames = 120;
 

@@ -110,8 +110,9 @@ TEST_F(AtlasTest, SvgIsReadDescribedAndRasterisedPerSizeBucket) {
     EXPECT_EQ(PagePixel(small.region, 0.75f, 0.5f), (Rgba8{0, 0, 255, 255}));
     // Close sizes share a raster; a much larger one gets its own, sharp one.
     EXPECT_EQ(&atlas.Get(id, 29.0f), &small);
-    const AtlasSprite& large = atlas.Get(id, 200.0f);
-    EXPECT_GE(large.region.rect.h, 200);
+    const AtlasSprite& large = atlas.Get(id, 60.0f);
+    EXPECT_GE(large.region.rect.h, 60);
+    EXPECT_EQ(large.region.page, small.region.page);
     EXPECT_FLOAT_EQ(large.scale, static_cast<float>(large.region.rect.h) / 100.0f);
     EXPECT_FALSE(Overlap(small.region.rect, large.region.rect));
     const RectF uv = large.region.uv;
@@ -121,23 +122,24 @@ TEST_F(AtlasTest, SvgIsReadDescribedAndRasterisedPerSizeBucket) {
 TEST_F(AtlasTest, ArtInMotionDrawsFromANearbyRasterAndSettlesAtItsOwnSize) {
     Atlas atlas(root.string(), 512);
     const SpriteId id = atlas.Find("art/box.svg");
-    const AtlasSprite& resting = atlas.Get(id, 64.0f);
-    EXPECT_EQ(resting.region.rect.h, 64);
+    const AtlasSprite& resting = atlas.Get(id, 32.0f);
+    EXPECT_EQ(resting.region.rect.h, 32);
     // Growing or shrinking through nearby sizes reuses the raster there is.
-    for (float height : {40.0f, 50.0f, 70.0f, 90.0f})
+    for (float height : {20.0f, 25.0f, 35.0f, 45.0f})
         EXPECT_EQ(&atlas.Get(id, height, SizeChange::Moving), &resting) << height;
     // Far from it, art in motion gets a raster a little larger than asked, which the next
     // sizes of a growth find.
-    const AtlasSprite& grown = atlas.Get(id, 200.0f, SizeChange::Moving);
-    EXPECT_GT(grown.region.rect.h, Atlas::Bucket(200.0f));
-    EXPECT_EQ(&atlas.Get(id, 230.0f, SizeChange::Moving), &grown);
+    const AtlasSprite& grown = atlas.Get(id, 70.0f, SizeChange::Moving);
+    EXPECT_GT(grown.region.rect.h, Atlas::Bucket(70.0f));
+    EXPECT_EQ(&atlas.Get(id, 78.0f, SizeChange::Moving), &grown);
     // What shows for the first time borrows a nearby raster for that frame, and with none
     // near gets one of its own size.
     EXPECT_EQ(&atlas.Get(id, 30.0f, SizeChange::First), &resting);
-    EXPECT_EQ(atlas.Get(id, 10.0f, SizeChange::First).region.rect.h, Atlas::Bucket(10.0f));
+    EXPECT_EQ(atlas.Get(atlas.Find("art/frame.svg"), 10.0f, SizeChange::First).region.rect.h,
+              Atlas::Bucket(10.0f));
     // Once the size holds still the sprite is drawn from a raster of its own size.
-    const AtlasSprite& settled = atlas.Get(id, 90.0f);
-    EXPECT_EQ(settled.region.rect.h, Atlas::Bucket(90.0f));
+    const AtlasSprite& settled = atlas.Get(id, 45.0f);
+    EXPECT_EQ(settled.region.rect.h, Atlas::Bucket(45.0f));
     EXPECT_NE(&settled, &resting);
 }
 
@@ -157,16 +159,22 @@ TEST_F(AtlasTest, BigPicturesHoldingStillHaveATextureOfTheirExactSizeUntilNoLong
     EXPECT_FLOAT_EQ(still.scale, 921.0f / 1920.0f);
     EXPECT_EQ(PagePixel(still.region, 0.5f, 0.25f), (Rgba8{255, 0, 0, 255}));
     EXPECT_EQ(PagePixel(still.region, 0.5f, 0.75f), (Rgba8{0, 0, 255, 255}));
-    // In motion it draws from a page like any art; small art keeps to the pages.
-    EXPECT_NE(atlas.Get(id, 400.0f, SizeChange::Moving).region.page, still.region.page);
-    EXPECT_EQ(atlas.PageCount(), 1);
-    EXPECT_EQ(atlas.Get(atlas.Find("art/box.svg"), 100.0f).region.page, &atlas.Page(0));
-    EXPECT_EQ(atlas.OwnTextureCount(), 1);
+    // In motion it draws from a texture of a nearby step, which the next sizes find; small
+    // art keeps to the pages.
+    const AtlasSprite& moving = atlas.Get(id, 400.0f, SizeChange::Moving);
+    EXPECT_NE(moving.region.page, still.region.page);
+    EXPECT_GT(moving.region.rect.h, Atlas::Bucket(400.0f));
+    EXPECT_EQ(&atlas.Get(id, 420.0f, SizeChange::Moving), &moving);
+    EXPECT_EQ(atlas.OwnTextureCount(), 2);
+    EXPECT_EQ(atlas.PageCount(), 0);
+    const Texture* smallArt = atlas.Get(atlas.Find("art/box.svg"), 40.0f).region.page;
+    EXPECT_EQ(smallArt, &atlas.Page(0));
     // Asked for every frame it stays; once nobody asks, it goes after a while.
     for (int frame = 0; frame < 2 * Atlas::kOwnTextureFrames; ++frame) {
         atlas.BeginFrame();
         ASSERT_EQ(&atlas.Get(id, 921.0f), &still);
     }
+    EXPECT_EQ(atlas.OwnTextureCount(), 1);
     const AtlasSprite& other = atlas.Get(id, 700.0f);
     EXPECT_EQ(other.region.rect.h, 700);
     EXPECT_EQ(atlas.OwnTextureCount(), 2);
@@ -207,7 +215,7 @@ TEST_F(AtlasTest, PixelsOnDemandWaitUntilMadeAndRastersMadeMootAreNeverPainted) 
     for (int frame = 0; frame <= Atlas::kOwnTextureFrames + 1; ++frame)
         atlas.BeginFrame();
     EXPECT_EQ(atlas.OwnTextureCount(), 0);
-    const AtlasRegion before = atlas.Get(box, 100.0f).region;
+    const AtlasRegion before = atlas.Get(box, 40.0f).region;
     atlas.Clear();
     EXPECT_EQ(atlas.PendingCount(), 0);
     atlas.MakePixels();
@@ -336,7 +344,8 @@ TEST_F(AtlasTest, AfterAFreshStartEachNewPlacementClearsItsPadding) {
 TEST_F(AtlasTest, SlicedTiledAndFlippedSpritesDrawAsTheyShould) {
     Atlas atlas(root.string(), 512);
     const AtlasSprite& frame = atlas.Get(atlas.Find("art/frame.svg"), 100.0f);
-    const AtlasSprite& box = atlas.Get(atlas.Find("art/box.svg"), 100.0f);
+    const AtlasSprite& box = atlas.Get(atlas.Find("art/box.svg"), 60.0f);
+    ASSERT_EQ(box.region.page, frame.region.page);
     auto device = RenderDevice::CreateHeadless(200, 200);
     device->Clear(Color::Black());
     // Local space has y up; the output has y down.
