@@ -235,6 +235,8 @@ int DesktopHost::Run(const HostOptions& options, const std::function<void()>& st
             SDL_ShowWindow(window);
             bool paused = false;
             bool firstFrameShown = false;
+            std::uint64_t presentsSeen = 0;
+            bool moved = false;
             Uint64 last = SDL_GetPerformanceCounter();
             const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
             while (!quitRequested) {
@@ -256,6 +258,16 @@ int DesktopHost::Run(const HostOptions& options, const std::function<void()>& st
                 last = now;
                 UpdateOutputSize(window);
                 FrameLoop::RunFrame(delta);
+                // When the screen comes to rest (a frame with nothing new to show after some
+                // that had), the heap gives back to the system what it has freed, in time the
+                // frame does not need.
+                if (device->PresentCount() != presentsSeen) {
+                    presentsSeen = device->PresentCount();
+                    moved = true;
+                } else if (moved) {
+                    moved = false;
+                    malloc_trim(0);
+                }
                 if (!firstFrameShown && device->PresentCount() > 0) {
                     firstFrameShown = true;
                     Log::Info(fmt::format("first frame presented {:.1f} ms after the process started",
