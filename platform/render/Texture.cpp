@@ -69,6 +69,15 @@ void FreeBlock(void* block, std::size_t bytes) {
         ::munmap(block, bytes);
 }
 
+/// Copies `image` (rows from the top) into `surface` of the same size.
+void WriteRows(const Image& image, SDL_Surface* surface) {
+    const auto rowBytes = static_cast<std::size_t>(image.width) * 4u;
+    for (int row = 0; row < image.height; ++row)
+        std::memcpy(
+            static_cast<std::uint8_t*>(surface->pixels) + static_cast<std::ptrdiff_t>(row) * surface->pitch,
+            image.rgba.data() + static_cast<std::size_t>(row) * rowBytes, rowBytes);
+}
+
 }  // namespace
 
 std::size_t Texture::StorageBytes() const {
@@ -129,24 +138,23 @@ void Texture::RestorePixels() const {
         throw std::logic_error("texture " + name + " let its pixels go without a device to hold them");
     // What was painted since the last upload reaches the device first, so the image read
     // back is whole.
-    for (const RectI& area : fresh) {
-        const SDL_Rect rect{area.x, area.y, area.w, area.h};
-        SDL_UpdateTexture(handle, &rect,
-                          static_cast<const std::uint8_t*>(pixels->pixels) +
-                              static_cast<std::ptrdiff_t>(area.y) * pixels->pitch +
-                              static_cast<std::ptrdiff_t>(area.x) * 4,
-                          pixels->pitch);
-    }
+    for (const RectI& area : fresh)
+        Send(area);
     fresh.clear();
     const Image image = device->CopyOut(handle, width, height);
     FreeStorage();
     MakeStorage();
-    for (int row = 0; row < height; ++row)
-        std::memcpy(
-            static_cast<std::uint8_t*>(pixels->pixels) + static_cast<std::ptrdiff_t>(row) * pixels->pitch,
-            image.rgba.data() + static_cast<std::size_t>(row) * static_cast<std::size_t>(width) * 4u,
-            static_cast<std::size_t>(width) * 4u);
+    WriteRows(image, pixels);
     partial = false;
+}
+
+void Texture::Send(const RectI& area) const {
+    const SDL_Rect rect{area.x, area.y, area.w, area.h};
+    SDL_UpdateTexture(handle, &rect,
+                      static_cast<const std::uint8_t*>(pixels->pixels) +
+                          static_cast<std::ptrdiff_t>(area.y) * pixels->pitch +
+                          static_cast<std::ptrdiff_t>(area.x) * 4,
+                      pixels->pitch);
 }
 
 void Texture::SampleOnlyWherePainted() {
@@ -178,12 +186,7 @@ std::unique_ptr<Texture> Texture::FromMemory(const void* data, std::size_t size,
 
 std::unique_ptr<Texture> Texture::FromImage(const Image& image, std::string name) {
     auto texture = std::make_unique<Texture>(image.width, image.height, std::move(name));
-    SDL_Surface* pixels = texture->pixels;
-    for (int row = 0; row < image.height; ++row)
-        std::memcpy(
-            static_cast<std::uint8_t*>(pixels->pixels) + static_cast<std::ptrdiff_t>(row) * pixels->pitch,
-            image.rgba.data() + static_cast<std::size_t>(row) * static_cast<std::size_t>(image.width) * 4u,
-            static_cast<std::size_t>(image.width) * 4u);
+    WriteRows(image, texture->pixels);
     texture->Invalidate({0, 0, image.width, image.height});
     return texture;
 }
@@ -295,21 +298,13 @@ SDL_Texture* Texture::Bind(RenderDevice& on) {
 }
 
 void Texture::Upload() {
-    const auto send = [this](const RectI& area) {
-        const SDL_Rect rect{area.x, area.y, area.w, area.h};
-        SDL_UpdateTexture(handle, &rect,
-                          static_cast<const std::uint8_t*>(pixels->pixels) +
-                              static_cast<std::ptrdiff_t>(area.y) * pixels->pitch +
-                              static_cast<std::ptrdiff_t>(area.x) * 4,
-                          pixels->pitch);
-    };
     if (partial) {
         // Only the fresh areas hold anything: the rest of the surface is blank.
         for (const RectI& area : fresh)
-            send(area);
+            Send(area);
         fresh.clear();
     } else if (!dirty.Empty() && pixels != nullptr) {
-        send(dirty);
+        Send(dirty);
     }
     dirty = {};
     if (releaseOnceUploaded && variants.empty() && pixels != nullptr) {

@@ -104,6 +104,8 @@ private:
     void FreeStorage() const;
     /// Sends what changed to the device texture, then lets the pixels go if asked to.
     void Upload();
+    /// Sends `area` of the CPU pixels to the device texture.
+    void Send(const RectI& area) const;
     /// Brings the whole image back to the CPU side from the device, when it was let go.
     void RestorePixels() const;
 

@@ -225,6 +225,10 @@ std::uint64_t RasterKey(SpriteId id, int bucket) {
     return (static_cast<std::uint64_t>(id) << 32) | static_cast<std::uint32_t>(bucket);
 }
 
+/// The size steps a raster made before may stand in for, from three smaller to eight
+/// larger: the nearest first, larger before smaller, since drawn smaller a raster stays sharp.
+constexpr int kNearSteps[] = {0, 1, -1, 2, 3, -2, 4, 5, -3, 6, 7, 8};
+
 /// Keys of pictures with their own texture are told apart from those of buckets.
 constexpr std::uint64_t kOwnKey = std::uint64_t{1} << 31;
 
@@ -273,9 +277,9 @@ const AtlasSprite& Atlas::Get(SpriteId id, float pixelHeight, SizeChange change)
         width * height * static_cast<float>(kOwnTextureShare) > page * page) {
         if (change != SizeChange::Moving)
             return GetOwn(id, std::max(1, static_cast<int>(std::lround(pixelHeight))));
-        for (const int near : {step, step + 1, step - 1, step + 2, step + 3, step - 2, step + 4, step + 5,
-                               step - 3, step + 6, step + 7, step + 8})
-            if (ownTextures.contains(RasterKey(id, BucketOfStep(near)) | kOwnKey))
+        for (const int offset : kNearSteps)
+            if (const int near = step + offset;
+                ownTextures.contains(RasterKey(id, BucketOfStep(near)) | kOwnKey))
                 return GetOwn(id, BucketOfStep(near));
         return GetOwn(id, BucketOfStep(step + 2));
     }
@@ -285,10 +289,8 @@ const AtlasSprite& Atlas::Get(SpriteId id, float pixelHeight, SizeChange change)
         stepsMade.resize(id);
     std::vector<int>& made = stepsMade[id - 1u];
     if (change != SizeChange::Held) {
-        // The nearest first, larger before smaller: drawn smaller a raster stays sharp.
-        for (const int near : {step + 1, step - 1, step + 2, step + 3, step - 2, step + 4, step + 5, step - 3,
-                               step + 6, step + 7, step + 8})
-            if (std::find(made.begin(), made.end(), near) != made.end())
+        for (const int offset : kNearSteps)
+            if (const int near = step + offset; std::find(made.begin(), made.end(), near) != made.end())
                 return rasters.at(RasterKey(id, BucketOfStep(near)));
     }
     const int madeStep = change == SizeChange::Moving ? step + 2 : step;
